@@ -1,0 +1,92 @@
+// rovido-render: renders one row file of art/ into the pictures that it describes.
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <iostream>
+#include <set>
+#include <stdexcept>
+
+#include "painter.h"
+#include "rows.h"
+
+namespace rovido::render {
+namespace {
+
+constexpr int jpegQuality = 88;
+
+void save(const QImage& image, const QString& file) {
+  QFileInfo(file).dir().mkpath(".");
+  QImageWriter writer(file);
+  if (file.endsWith(".jpg")) writer.setQuality(jpegQuality);
+  if (!writer.write(image)) throw std::runtime_error(writer.errorString().toStdString());
+}
+
+void render(const Picture& picture, const QDir& output) {
+  try {
+    save(paint(picture), output.filePath(picture.file));
+  } catch (const std::exception& error) {
+    throw std::runtime_error(picture.file.toStdString() + ": " + error.what());
+  }
+}
+
+void collectDrawings(const Layer& layer, std::set<QString>& drawings) {
+  if (!layer.svg.isEmpty()) drawings.insert(layer.svg);
+  for (const Layer& child : layer.layers) collectDrawings(child, drawings);
+}
+
+void writeText(const QString& path, const QString& text) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+    throw std::runtime_error("cannot write " + path.toStdString());
+  }
+}
+
+// Writes `list`, which names the pictures, and beside it a depfile of the drawings that they use.
+void writeList(const QString& list, const std::vector<Picture>& pictures) {
+  QString files;
+  std::set<QString> drawings;
+  for (const Picture& picture : pictures) {
+    files += picture.file + '\n';
+    collectDrawings(picture.root, drawings);
+  }
+  const auto escaped = [](QString path) { return path.replace(' ', "\\ "); };
+  QString rule = escaped(list) + ':';
+  for (const QString& drawing : drawings) rule += ' ' + escaped(drawing);
+  writeText(list + ".d", rule + '\n');
+  writeText(list, files);
+}
+
+}  // namespace
+}  // namespace rovido::render
+
+int main(int argc, char** argv) {
+  using namespace rovido::render;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("QT_QPA_PLATFORMTHEME");
+  qputenv("QT_LOGGING_RULES", "default.warning=false");  // it would ask for a desktop's runtime folder
+  const QGuiApplication application(argc, argv);
+
+  QCommandLineParser arguments;
+  arguments.setApplicationDescription(
+      "Renders a row file of art/. Its styles.json and drawings lie beside it.");
+  arguments.addHelpOption();
+  arguments.addPositionalArgument("rows", "The row file.");
+  arguments.addPositionalArgument("output", "The folder that holds images/ and photos/.");
+  arguments.addOption({"list", "Name the pictures in <file> and their drawings in <file>.d.", "file"});
+  arguments.process(application);
+  if (arguments.positionalArguments().size() != 2) arguments.showHelp(2);
+  const QString rowFile = arguments.positionalArguments()[0];
+  const QDir output(arguments.positionalArguments()[1]);
+
+  try {
+    const auto pictures = readPictures(rowFile, QFileInfo(rowFile).dir().filePath("styles.json"));
+    for (const Picture& picture : pictures) render(picture, output);
+    if (arguments.isSet("list")) writeList(arguments.value("list"), pictures);
+  } catch (const std::exception& error) {
+    std::cerr << rowFile.toStdString() << ": error: " << error.what() << '\n';
+    return 1;
+  }
+}
