@@ -44,8 +44,9 @@ void writeText(const QString& path, const QString& text) {
   }
 }
 
-// Writes `list`, which names the pictures, and beside it a depfile of the drawings that they use.
-void writeList(const QString& list, const std::vector<Picture>& pictures) {
+// Writes `list`, which names the pictures, and beside it a depfile of their sources. The row file is
+// always among them: Ninja takes an empty depfile for a missing one and would render again at every build.
+void writeList(const QString& list, const QString& rowFile, const std::vector<Picture>& pictures) {
   QString files;
   std::set<QString> drawings;
   for (const Picture& picture : pictures) {
@@ -53,7 +54,7 @@ void writeList(const QString& list, const std::vector<Picture>& pictures) {
     collectDrawings(picture.root, drawings);
   }
   const auto escaped = [](QString path) { return path.replace(' ', "\\ "); };
-  QString rule = escaped(list) + ':';
+  QString rule = escaped(list) + ": " + escaped(rowFile);
   for (const QString& drawing : drawings) rule += ' ' + escaped(drawing);
   writeText(list + ".d", rule + '\n');
   writeText(list, files);
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
   arguments.addHelpOption();
   arguments.addPositionalArgument("rows", "The row file.");
   arguments.addPositionalArgument("output", "The folder that holds images/ and photos/.");
-  arguments.addOption({"list", "Name the pictures in <file> and their drawings in <file>.d.", "file"});
+  arguments.addOption({"list", "Name the pictures in <file> and their sources in <file>.d.", "file"});
   arguments.process(application);
   if (arguments.positionalArguments().size() != 2) arguments.showHelp(2);
   const QString rowFile = arguments.positionalArguments()[0];
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
   try {
     const auto pictures = readPictures(rowFile, QFileInfo(rowFile).dir().filePath("styles.json"));
     for (const Picture& picture : pictures) render(picture, output);
-    if (arguments.isSet("list")) writeList(arguments.value("list"), pictures);
+    if (arguments.isSet("list")) writeList(arguments.value("list"), rowFile, pictures);
   } catch (const std::exception& error) {
     std::cerr << rowFile.toStdString() << ": error: " << error.what() << '\n';
     return 1;
