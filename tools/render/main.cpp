@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "drawing.h"
 #include "painter.h"
 #include "rows.h"
 
@@ -33,7 +34,9 @@ void render(const Picture& picture, const QDir& output) {
 }
 
 void collectDrawings(const Layer& layer, std::set<QString>& drawings) {
-  if (!layer.svg.isEmpty()) drawings.insert(layer.svg);
+  if (!layer.svg.isEmpty()) {
+    for (const QString& file : readDrawing(layer.svg).files) drawings.insert(file);
+  }
   for (const Layer& child : layer.layers) collectDrawings(child, drawings);
 }
 

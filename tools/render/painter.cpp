@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "drawing.h"
+
 namespace rovido::render {
 namespace {
 
@@ -114,7 +116,7 @@ void paintLabel(QPainter& painter, const Layer& layer, const QString& family) {
 }
 
 void paintDrawing(QPainter& painter, const Layer& layer, const QRectF& box) {
-  QSvgRenderer svg(layer.svg);
+  QSvgRenderer svg(readDrawing(layer.svg).svg);
   if (!svg.isValid()) fail("cannot read the drawing", layer.svg);
   const auto mode = layer.fit == Fit::cover     ? Qt::KeepAspectRatioByExpanding
                     : layer.fit == Fit::contain ? Qt::KeepAspectRatio
