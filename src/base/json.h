@@ -1,0 +1,84 @@
+// An immutable JSON value with the app's one lenient way of reading it. The server is loose: a number may
+// come as text, an absent value as false or "", a list may be missing. No reader here ever fails.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/id.h"
+
+namespace rovido {
+
+class Json {
+ public:
+  using Members = std::vector<std::pair<std::string, Json>>;
+
+  Json() = default;  // absent, which is also what null reads as
+  Json(bool value);
+  Json(int value) : Json(static_cast<double>(value)) {}
+  Json(double value);
+  Json(const char* value) : Json(std::string(value)) {}
+  Json(const std::string& value);
+  Json(const Id& value);
+
+  // Absent members are left out.
+  static Json object(const Members& members);
+  static Json array(const std::vector<Json>& items);
+  template <class T>
+  static Json arrayOf(const std::vector<T>& items) {
+    return array({items.begin(), items.end()});
+  }
+
+  // Absent when the text is not JSON or is nested absurdly deep.
+  static Json decode(std::string_view text);
+  std::string encode() const;
+
+  bool isAbsent() const { return value_ == nullptr; }
+  bool isObject() const;
+  bool isArray() const;
+  bool isText() const;
+  // The booleans themselves: the text "true" is neither.
+  bool isTrue() const;
+  bool isFalse() const;
+  // Present, and none of the server's words for nothing: false, "false" and "".
+  bool isSet() const;
+
+  // A text as it stands, a number in its shortest form, and "" for anything else.
+  std::string text() const;
+  // As text(), but nothing where there is neither a text nor a number.
+  std::optional<std::string> optionalText() const;
+  // A number, or a text that is one.
+  std::optional<double> number() const;
+  // The whole part of number(), held within the range of an int.
+  int integer(int fallback = 0) const;
+  // Empty unless isSet().
+  Id id() const;
+
+  // Absent when this is no object or has no such member.
+  Json operator[](std::string_view key) const;
+  // Empty when this is no array, or no object. Members come in the order of their keys.
+  std::vector<Json> items() const;
+  Members members() const;
+
+  // Each item as read by a function from Json.
+  template <class Read>
+  auto list(Read read) const {
+    std::vector<decltype(read(*this))> values;
+    for (const Json& item : items()) values.push_back(read(item));
+    return values;
+  }
+  // Items that are no text, or no id, are left out.
+  std::vector<std::string> texts() const;
+  std::vector<Id> ids() const;
+
+ private:
+  struct Access;
+
+  std::shared_ptr<const void> value_;  // points into a document of the JSON library, and keeps it alive
+};
+
+}  // namespace rovido

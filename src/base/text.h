@@ -1,0 +1,32 @@
+// UTF-8 characters and small operations on texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rovido {
+
+// The character that `text` begins with, told by its lead byte alone; an invalid byte is a character.
+std::string_view firstCharacter(std::string_view text);
+// The code point of one character; U+FFFD when it is malformed.
+char32_t codePoint(std::string_view character);
+// The characters of a text, as views into it.
+std::vector<std::string_view> anatomyString(std::string_view text);
+size_t getLength(std::string_view text);
+
+std::string trim(std::string_view text);
+bool isBlank(std::string_view text);
+// The non-empty pieces between the matches of a regular expression.
+std::vector<std::string> split(const std::string& text, const std::string& separatorPattern);
+std::string join(const std::vector<std::string>& pieces, std::string_view separator);
+// What is put in is not searched again.
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+// ASCII letters only.
+std::string toLower(std::string_view text);
+std::string toUpper(std::string_view text);
+
+// Writes one line of diagnostics to the console.
+void printLine(std::string_view line);
+
+}  // namespace rovido

@@ -1,0 +1,41 @@
+// Push buttons: of two pictures, of a label on a coloured bar, and the back button of a title bar.
+#pragma once
+
+#include <string>
+
+#include "base/screen.h"
+#include "engine/shapes.h"
+#include "engine/text.h"
+#include "ui/style.h"
+
+namespace rovido {
+
+// Shows `overFile` while it is pressed, and acts on release.
+Group& newButton(Group& parent, const std::string& defaultFile, const std::string& overFile,
+                 Action onRelease);
+// The same for the usual pair of pictures, `stem`_a.png and `stem`_b.png.
+Group& newButton(Group& parent, const std::string& stem, Action onRelease);
+
+struct LabelButtonOptions {
+  std::string label;
+  Size size;
+  Color fill = COLOR::PRIMARY_DEEP;
+  double cornerRadius = 5;
+  Action action;
+};
+
+// A rounded bar with a white label, dimmed while it is pressed.
+class LabelButton final : public Group {
+ public:
+  LabelButton(Group& parent, const LabelButtonOptions& options);
+
+  Rectangle& bg;
+  Text& label;
+};
+
+enum class BackButton { arrow, whiteArrow, close };
+
+// Without a callback it closes the current stack's top screen.
+Group& getBackButton(Group& parent, BackButton type, Action callback = {});
+
+}  // namespace rovido

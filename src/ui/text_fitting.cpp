@@ -1,0 +1,44 @@
+#include "ui/text_fitting.h"
+
+#include <limits>
+
+#include "engine/stage.h"
+
+namespace rovido {
+namespace {
+
+constexpr double noLimit = std::numeric_limits<double>::infinity();
+
+Text& fit(Group& parent, const FitOptions& options, std::optional<double> width, double height, bool wraps) {
+  TextOptions text{options.text, wraps ? width : std::nullopt, options.font, options.fontSize, options.align,
+                   options.color};
+  const auto fits = [&] {
+    const Size size =
+        TextLayout::of(parent.stage().fonts, text.text, {text.font, text.fontSize}, text.width).size;
+    return size.width <= width.value_or(noLimit) && size.height <= height;
+  };
+  while (!fits()) {
+    text.fontSize = std::max(text.fontSize - 1, 1.0);
+    if (text.fontSize == options.min_fontSize || text.fontSize == 1) {
+      text.width = width;
+      break;
+    }
+  }
+  return parent.add<Text>(std::move(text));
+}
+
+}  // namespace
+
+Text& getFixWidthText(Group& parent, const FitOptions& options) {
+  return fit(parent, options, options.width.value_or(screen().w), noLimit, false);
+}
+
+Text& getFixHeightText(Group& parent, const FitOptions& options) {
+  return fit(parent, options, options.width, options.height.value_or(screen().h), true);
+}
+
+Text& getFixWidthHeightText(Group& parent, const FitOptions& options) {
+  return fit(parent, options, options.width, options.height.value_or(screen().h), false);
+}
+
+}  // namespace rovido

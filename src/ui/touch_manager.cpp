@@ -1,0 +1,140 @@
+#include "ui/touch_manager.h"
+
+#include <cmath>
+
+#include "engine/scroll_view.h"
+#include "ui/ui.h"
+
+namespace rovido {
+namespace {
+
+constexpr double slideThreshold = 4;
+
+template <class Listener>
+Listener& listen(DisplayObject& control, TouchHooks hooks) {
+  const auto listener = std::make_shared<Listener>(control, std::move(hooks));
+  control.setTouchListener(listener);
+  return *listener;
+}
+
+}  // namespace
+
+bool TouchTarget::touch(const TouchEvent& event) {
+  if (event.phase == TouchPhase::began) {
+    press(event);
+  } else if (touchState_ != TouchState::none) {
+    event.phase == TouchPhase::moved ? move(event) : lift(event);
+  }
+  return true;
+}
+
+void TouchTarget::press(const TouchEvent& event) {
+  touchState_ = TouchState::none;
+  if (Ui::of(control_).pageMoveState()) return;
+  control_.stage().setFocus(control_);
+  run(beganAction);
+  touchState_ = TouchState::began;
+  if (SlideDrag* slide = parentSlide()) slide->beganAction(event);
+
+  for (auto* list = control_.ancestor<ScrollView>(); list; list = list->ancestor<ScrollView>()) {
+    const auto* gliding = dynamic_cast<const Gliding*>(list);
+    if (!gliding || !gliding->isMove()) continue;
+    touchState_ = TouchState::stop;
+    list->stop();
+  }
+}
+
+void TouchTarget::move(const TouchEvent& event) {
+  if (touchState_ == TouchState::began) touchState_ = TouchState::moved;
+
+  if (ScrollView* list = touchState_ == TouchState::takeSlide ? nullptr : listThatTakes(event.moved())) {
+    letGo();
+    return list->takeFocus(event);
+  }
+  if (SlideDrag* slide = parentSlide()) {
+    if (touchState_ == TouchState::moved && std::abs(event.moved().x) > slideThreshold) {
+      touchState_ = TouchState::takeSlide;
+      run(cancel);
+    }
+    if (touchState_ == TouchState::takeSlide) slide->movedAction(event);
+  }
+
+  if (movedAction) return run(movedAction, event);
+  if (touchState_ == TouchState::moved && !control_.stageBounds().strictlyContains(event.point)) letGo();
+}
+
+void TouchTarget::lift(const TouchEvent& event) {
+  const TouchState state = std::exchange(touchState_, TouchState::none);
+  control_.stage().releaseFocus();
+  if (state == TouchState::takeSlide) {
+    if (SlideDrag* slide = parentSlide()) slide->action(event);
+    return;
+  }
+  run(event.phase == TouchPhase::ended && state != TouchState::stop ? action : cancel);
+}
+
+void TouchTarget::letGo() {
+  touchState_ = TouchState::none;
+  control_.stage().releaseFocus();
+  run(cancel);
+}
+
+// A move that is far enough along both axes goes to the vertical list.
+ScrollView* TouchTarget::listThatTakes(Point movement) const {
+  for (const Orientation orientation : {Orientation::vertical, Orientation::horizontal}) {
+    auto* list = control_.ancestor<ScrollView>();
+    while (list && list->orientation() != orientation) list = list->ancestor<ScrollView>();
+    if (list && std::abs(list->along(movement)) > ScrollView::dragThreshold) return list;
+  }
+  return nullptr;
+}
+
+bool PressButton::touch(const TouchEvent& event) {
+  if (locked_) return false;
+  if (event.phase == TouchPhase::began) {
+    isFocus_ = !Ui::of(control_).pageMoveState();
+    if (!isFocus_) return true;
+    control_.stage().setFocus(control_);
+    run(beganAction);
+    control_.transitionTo({.alpha = 0.5, .time = 10ms});
+  } else if (isFocus_ &&
+             (event.phase != TouchPhase::moved || !control_.stageBounds().strictlyContains(event.point))) {
+    isFocus_ = false;
+    control_.stage().releaseFocus();
+    run(event.phase == TouchPhase::ended ? action : cancel);
+    control_.transitionTo({.alpha = 1, .time = 10ms});
+  }
+  return true;
+}
+
+TouchTarget& TouchManager::touch(DisplayObject& control, TouchHooks hooks) {
+  return listen<TouchTarget>(control, std::move(hooks));
+}
+
+PressButton& TouchManager::initButton(DisplayObject& control, TouchHooks hooks) {
+  return listen<PressButton>(control, std::move(hooks));
+}
+
+void TouchManager::tap(DisplayObject& control, Action action) { control.onTap(std::move(action)); }
+
+void setAction(DisplayObject& control, Action action) {
+  auto* hooks = dynamic_cast<TouchHooks*>(control.touchListener());
+  (hooks ? *hooks : TouchManager::touch(control)).action = std::move(action);
+}
+
+void setDimmingAction(DisplayObject& control, double pressedAlpha, Action action) {
+  const auto restore = [&control] { control.setAlpha(1); };
+  const auto act = [restore, action = std::move(action)] {
+    restore();
+    run(action);
+  };
+  TouchManager::touch(control, {.action = act,
+                                .beganAction = [&control, pressedAlpha] { control.setAlpha(pressedAlpha); },
+                                .cancel = restore});
+}
+
+void runAction(DisplayObject& control) {
+  if (const auto* hooks = dynamic_cast<TouchHooks*>(control.touchListener())) run(hooks->action);
+}
+
+}  // namespace rovido
