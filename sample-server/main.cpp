@@ -1,0 +1,64 @@
+// The sample server as a program of its own.
+#include <getopt.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "sample-server/listener.h"
+#include "sample-server/wire.h"
+
+using namespace rovido::sample;
+
+namespace {
+
+constexpr auto usage = R"(Usage: rovido-sample-server [--port N] [--data-dir DIR]
+  --port N        the loopback port to listen on (default: a free one)
+  --data-dir DIR  where to remember accounts, saves and check-ins (default: in memory only)
+)";
+
+int serve(Options options, int port) {
+  // Blocked before any thread starts, so that only sigwait sees them.
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+  options.photoDir = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "photos";
+  Server server(std::move(options));
+  const Listener listener(server, port);
+  std::cout << "Listening on http://127.0.0.1:" << listener.port() << std::endl;
+
+  int received = 0;
+  return sigwait(&stops, &received);
+}
+
+int misused() {
+  std::cerr << usage;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  const option known[] = {{"port", required_argument, nullptr, 'p'},
+                          {"data-dir", required_argument, nullptr, 'd'},
+                          {"help", no_argument, nullptr, 'h'},
+                          {}};
+  Options options;
+  int port = 0;
+  for (int found; (found = getopt_long(argc, argv, "", known, nullptr)) != -1;) {
+    switch (found) {
+      case 'p': port = parseNumber<int>(optarg).value_or(-1); break;
+      case 'd': options.dataDir = optarg; break;
+      case 'h': std::cout << usage; return 0;
+      default: return misused();
+    }
+  }
+  if (optind < argc || port < 0 || port > 65535) return misused();
+  return serve(std::move(options), port);
+} catch (const std::exception& error) {
+  std::cerr << "rovido-sample-server: " << error.what() << '\n';
+  return 1;
+}

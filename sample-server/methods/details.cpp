@@ -1,0 +1,73 @@
+// One item by its id, and what its screen asks and reports about it.
+#include "sample-server/methods/methods.h"
+
+namespace rovido::sample {
+namespace {
+
+// Every kind is asked for as <type>_id and answered as <type>_info.
+Json detail(const Call& call, const std::string& type) {
+  return {{type + "_info", recordOf(call, call.item(type, type + "_id"))}};
+}
+
+Json getContentDetail(Call& call) { return detail(call, "content"); }
+Json getFeaturedDetail(Call& call) { return detail(call, "featured"); }
+Json getStampDetail(Call& call) { return detail(call, "stamp"); }
+Json getWebLinkDetail(Call& call) { return detail(call, "weblink"); }
+
+Json getCourseDetail(Call& call) {
+  Json answer = detail(call, "course");
+  answer["travel_info"] = answer["course_info"]["child_travels"];
+  return answer;
+}
+
+Json getSaleDetail(Call& call) {
+  for (const Json& written : catalogue().section("sales")) {
+    if (written.at("id") != call["sale_id"] || written.at("user_id") != call.user->id) continue;
+    Json sale = expand(call, written);
+    sale["content_info"] = recordOf(call, *catalogue().find(sale.at("content_id").get<std::string>()));
+    sale["update_date"] = dateOf(call.now);
+    return {{"sale_info", sale}};
+  }
+  throw Refusal{
+      "찾을 수 없는 예약입니다.|This booking could not be found.|予約が見つかりません。|找不到该订单。"};
+}
+
+Json getCodeInfo(Call& call) {
+  const Json& codes = catalogue().section("codes");
+  const std::string& type = call["code_type"];
+  const std::string& value = call["code_value"];
+  const bool isKnown = codes.contains(type) && codes[type].contains(value);
+  return {{"code_info", isKnown ? expand(call, codes[type][value]) : Json::object()}};
+}
+
+Json isContentInStamp(Call& call) {
+  const Item* content = catalogue().find(call["content_id"]);
+  return {{"isInStamp", content && !content->parentsOf(Kind::stamp).empty()}};
+}
+
+// Not worth a write of its own: the count goes into the file with the next one.
+Json hit(Call& call) {
+  if (const Item* item = catalogue().find(call["target_type"], call["target_id"]))
+    ++call.store.views[item->id];
+  return Json::object();
+}
+
+// There is no editor here to read it.
+Json userReport(Call&) { return Json::object(); }
+
+}  // namespace
+
+Methods detailMethods() {
+  return {{"getContentDetail", Access::visitor, getContentDetail},
+          {"getCourseDetail", Access::visitor, getCourseDetail},
+          {"getFeaturedDetail", Access::visitor, getFeaturedDetail},
+          {"getStampDetail", Access::visitor, getStampDetail},
+          {"getWebLinkDetail", Access::visitor, getWebLinkDetail},
+          {"getSaleDetail", Access::user, getSaleDetail},
+          {"getCodeInfo", Access::visitor, getCodeInfo},
+          {"isContentInStamp", Access::visitor, isContentInStamp},
+          {"hit", Access::visitor, hit},
+          {"userReport", Access::visitor, userReport}};
+}
+
+}  // namespace rovido::sample

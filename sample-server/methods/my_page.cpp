@@ -1,0 +1,67 @@
+// A user's page: profile, counters, followers and unread badges.
+#include "sample-server/methods/methods.h"
+
+namespace rovido::sample {
+namespace {
+
+constexpr std::size_t reviewsOnPage = 10;
+
+std::vector<const User*> followersOf(const Store& store, const User& user) {
+  std::vector<const User*> followers;
+  for (const User& other : store.users) {
+    if (contains(other.following, user.id)) followers.push_back(&other);
+  }
+  return followers;
+}
+
+Json getUserDetail(Call& call) { return {{"user_info", recordOf(call, call.otherUser("user_idd"))}}; }
+
+Json getUserMypageInfo(Call& call) {
+  const User& user = call.otherUser("target_user_id");
+  const auto reviews = allBy(call.store.reviews, &Review::user, user.id);
+  return {{"mypage_info",
+           {{"count_activate", allBy(call.store.checkIns, &CheckIn::user, user.id).size()},
+            {"count_follower", followersOf(call.store, user).size()},
+            {"count_following", user.following.size()},
+            {"count_review", reviews.size()},
+            {"review_info", recordsOf(call, slice(reviews, 0, reviewsOnPage))}}}};
+}
+
+Json getFollowerList(Call& call) {
+  return {{"follower_info", recordsOf(call, followersOf(call.store, call.otherUser("target_user_id")))}};
+}
+
+Json getFollowingList(Call& call) {
+  Json list = Json::array();
+  for (const std::string& id : call.otherUser("target_user_id").following) {
+    if (const User* followed = call.store.user(id))
+      list.emplace_back(recordOf(call, *followed))["friend_user_id"] = id;
+  }
+  return {{"following_info", list}};
+}
+
+Json uploadUserProfile(Call& call) {
+  call.user->picture = call.store.addUpload(jpegPart(call, "profile_image"));
+  call.store.save();
+  return Json::object();
+}
+
+}  // namespace
+
+Json getUnconfirmed(Call& call) {
+  const User& user = call.otherUser("user_id");
+  const auto awaitsReview = [&call](const CheckIn* checkIn) { return !call.store.isReviewed(*checkIn); };
+  const auto checkIns =
+      std::ranges::count_if(allBy(call.store.checkIns, &CheckIn::user, user.id), awaitsReview);
+  return {{"unconfirm_info", {{"alram", user.unreadAlarms}, {"notice", 0}, {"checkin", checkIns}}}};
+}
+
+Methods myPageMethods() {
+  return {{"getUserDetail", Access::visitor, getUserDetail},
+          {"getUserMypageInfo", Access::visitor, getUserMypageInfo},
+          {"getFollowerList", Access::visitor, getFollowerList},
+          {"getFollowingList", Access::visitor, getFollowingList},
+          {"uploadUserProfile", Access::upload, uploadUserProfile}};
+}
+
+}  // namespace rovido::sample

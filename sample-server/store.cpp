@@ -1,0 +1,132 @@
+#include "sample-server/store.h"
+
+#include <nlohmann/json.hpp>
+
+#include "sample-server/catalogue.h"
+#include "sample-server/files.h"
+
+namespace rovido::sample {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(User, id, type, email, passwordHash, socialId, tokenDigests,
+                                                nickname, language, picture, tendency, saved, following,
+                                                unreadAlarms)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CheckIn, id, user, content, time)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Run, id, user, tour, stamped)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Comment, id, user, text, time)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Review, id, user, content, checkIn, score, text, photos, time,
+                                                likedBy, comments)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(State, users, checkIns, runs, reviews, views, lastNumber)
+
+namespace {
+
+constexpr auto fileName = "sample-server.json";
+constexpr auto uploadPrefix = "/uploads/";
+
+// The catalogue gives each time as a negative number of hours from now.
+State community(std::time_t now) {
+  State state = catalogue().section("community");
+  const auto date = [now](auto& record) { record.time = now + record.time * 3600; };
+  std::ranges::for_each(state.checkIns, date);
+  for (Review& review : state.reviews) {
+    date(review);
+    std::ranges::for_each(review.comments, date);
+  }
+  return state;
+}
+
+}  // namespace
+
+Store::Store(std::filesystem::path folder, std::time_t now) : folder_(std::move(folder)) {
+  if (!load()) State::operator=(community(now));
+  uploads_ = uploadsInUse();
+
+  // The file may be older than the catalogue.
+  const auto isGone = [](const auto& record) { return !catalogue().find("content", record.content); };
+  std::erase_if(checkIns, isGone);
+  std::erase_if(reviews, isGone);
+}
+
+bool Store::load() {
+  if (folder_.empty() || !std::filesystem::exists(folder_ / fileName)) return false;
+  try {
+    State::operator=(Json::parse(readFile(folder_ / fileName).value_or("")).get<State>());
+    return true;
+  } catch (const Json::exception&) {
+    // Set aside, so that the next save does not destroy what might be rescued.
+    std::filesystem::rename(folder_ / fileName, folder_ / (fileName + std::string(".damaged")));
+    return false;
+  }
+}
+
+void Store::save() {
+  if (!folder_.empty()) {
+    const Json json = static_cast<const State&>(*this);
+    replaceFile(folder_ / fileName, json.dump(1, ' ', false, Json::error_handler_t::replace));
+  }
+
+  Ids inUse = uploadsInUse();
+  for (const std::string& path : uploads_) {
+    if (contains(inUse, path)) continue;
+    std::error_code ignored;
+    if (!uploadsInMemory_.erase(path) && !folder_.empty()) std::filesystem::remove(fileOf(path), ignored);
+  }
+  uploads_ = std::move(inUse);
+}
+
+std::string Store::newId(std::string_view prefix) {
+  return std::string(prefix) + "-" + std::to_string(++lastNumber);
+}
+
+const CheckIn* Store::checkInAt(std::string_view user, std::string_view content) const {
+  const auto found = std::ranges::find_if(
+      checkIns, [&](const CheckIn& checkIn) { return checkIn.user == user && checkIn.content == content; });
+  return found == checkIns.end() ? nullptr : &*found;
+}
+
+Run* Store::runOf(std::string_view user, std::string_view tour) {
+  const auto found =
+      std::ranges::find_if(runs, [&](const Run& run) { return run.user == user && run.tour == tour; });
+  return found == runs.end() ? nullptr : &*found;
+}
+
+void Store::removeUser(std::string id) {
+  const auto isTheirs = [&id](const auto& record) { return record.user == id; };
+  std::erase_if(users, [&id](const User& user) { return user.id == id; });
+  std::erase_if(checkIns, isTheirs);
+  std::erase_if(runs, isTheirs);
+  std::erase_if(reviews, isTheirs);
+  for (User& other : users) std::erase(other.following, id);
+  for (Review& review : reviews) {
+    std::erase(review.likedBy, id);
+    std::erase_if(review.comments, isTheirs);
+  }
+}
+
+std::string Store::addUpload(const std::string& bytes) {
+  const std::string path = uploadPrefix + newId("photo") + ".jpg";
+  if (folder_.empty()) {
+    uploadsInMemory_[path] = bytes;
+  } else {
+    replaceFile(fileOf(path), bytes);
+  }
+  return uploads_.emplace_back(path);
+}
+
+std::optional<std::string> Store::upload(const std::string& path) const {
+  if (!contains(uploads_, path)) return std::nullopt;
+  return folder_.empty() ? uploadsInMemory_.at(path) : readFile(fileOf(path));
+}
+
+Ids Store::uploadsInUse() const {
+  Ids paths;
+  for (const User& user : users) paths.push_back(user.picture);
+  for (const Review& review : reviews) paths.insert(paths.end(), review.photos.begin(), review.photos.end());
+  std::erase_if(paths, [](const std::string& path) { return !path.starts_with(uploadPrefix); });
+  return paths;
+}
+
+std::filesystem::path Store::fileOf(const std::string& uploadPath) const {
+  return folder_ / "uploads" / std::filesystem::path(uploadPath).filename();
+}
+
+}  // namespace rovido::sample

@@ -1,0 +1,133 @@
+// What users have done: accounts, saves, check-ins, stamp runs and reviews. It starts as the catalogue's
+// "community" and is kept in one file. Records name each other, and the catalogue's items, by id.
+#pragma once
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rovido::sample {
+
+using Ids = std::vector<std::string>;
+
+inline bool contains(const Ids& ids, std::string_view id) { return std::ranges::find(ids, id) != ids.end(); }
+
+struct User {
+  std::string id;
+  std::string type = "guest";  // or "email", or "facebook"
+  std::string email;
+  std::string passwordHash;
+  std::string socialId;
+  std::vector<std::string> tokenDigests;  // one for each phone that is signed in
+  std::string nickname;
+  std::string language;
+  std::string picture;        // a path on this server
+  std::vector<int> tendency;  // the test's six scores, or none
+  Ids saved;                  // newest first
+  Ids following;
+  int unreadAlarms = 0;
+
+  bool isMember() const { return type != "guest"; }
+};
+
+struct CheckIn {
+  std::string id;
+  std::string user;
+  std::string content;
+  std::time_t time = 0;
+};
+
+// One user's go at a stamp tour.
+struct Run {
+  std::string id;
+  std::string user;
+  std::string tour;
+  Ids stamped;
+};
+
+struct Comment {
+  std::string id;
+  std::string user;
+  std::string text;
+  std::time_t time = 0;
+};
+
+struct Review {
+  std::string id;
+  std::string user;
+  std::string content;
+  std::string checkIn;  // empty when it is not tied to a visit
+  int score = 0;
+  std::string text;
+  std::vector<std::string> photos;  // paths on this server
+  std::time_t time = 0;
+  Ids likedBy;
+  std::vector<Comment> comments;
+};
+
+// Every list but the users is newest first.
+struct State {
+  std::vector<User> users;
+  std::vector<CheckIn> checkIns;
+  std::vector<Run> runs;
+  std::vector<Review> reviews;
+  std::map<std::string, int> views;
+  int lastNumber = 100;  // lower numbers are the catalogue's
+};
+
+// The first record whose `member` has the given value, or null.
+template <typename Record>
+Record* findBy(std::vector<Record>& records, std::string Record::*member, std::string_view value) {
+  const auto found = std::ranges::find(records, value, member);
+  return value.empty() || found == records.end() ? nullptr : &*found;
+}
+
+// Every record whose `member` has the given value.
+template <typename Record>
+std::vector<const Record*> allBy(const std::vector<Record>& records, std::string Record::*member,
+                                 std::string_view value) {
+  std::vector<const Record*> found;
+  for (const Record& record : records) {
+    if (record.*member == value) found.push_back(&record);
+  }
+  return found;
+}
+
+class Store : public State {
+ public:
+  // An empty folder name keeps everything in memory.
+  Store(std::filesystem::path folder, std::time_t now);
+
+  // Throws when the file cannot be written.
+  void save();
+
+  std::string newId(std::string_view prefix);
+  User* user(std::string_view id) { return findBy(users, &User::id, id); }
+  Review* review(std::string_view id) { return findBy(reviews, &Review::id, id); }
+  bool isReviewed(const CheckIn& checkIn) { return findBy(reviews, &Review::checkIn, checkIn.id); }
+  const CheckIn* checkInAt(std::string_view user, std::string_view content) const;
+  Run* runOf(std::string_view user, std::string_view tour);
+
+  // With everything that the user has left behind.
+  void removeUser(std::string id);
+
+  // Keeps a JPEG, for as long as a user or a review names the path that this returns.
+  std::string addUpload(const std::string& bytes);
+  std::optional<std::string> upload(const std::string& path) const;
+
+ private:
+  bool load();
+  Ids uploadsInUse() const;
+  std::filesystem::path fileOf(const std::string& uploadPath) const;
+
+  std::filesystem::path folder_;
+  Ids uploads_;
+  std::map<std::string, std::string> uploadsInMemory_;
+};
+
+}  // namespace rovido::sample

@@ -1,0 +1,164 @@
+#include "sample-server/web/pages.h"
+
+#include "sample-server/web/html.h"
+#include "sample-server/web/map.h"
+
+namespace rovido::sample {
+namespace {
+
+using Path = std::vector<std::string>;
+
+constexpr auto footer = "<footer>Rovido</footer>";
+
+// A line that starts with "# " is a heading, any other a paragraph.
+std::string prose(const Query& query, std::string_view text) {
+  std::string html;
+  const std::string translated = query.say(text);
+  for (const std::string_view line : split(translated, "\n")) {
+    if (!line.empty())
+      html += line.starts_with("# ") ? tag(query, "h2", line.substr(2)) : tag(query, "p", line);
+  }
+  return html;
+}
+
+std::string introduction(const Query& query, const Item& item, std::string_view kicker) {
+  const Item& pictured = item.photos.empty() ? *item.children.at(0) : item;
+  return image(pictured.photos.at(0) + ".jpg", "cover") + "<main>" + tag(query, "p", kicker, "class=kicker") +
+         tag(query, "h1", item.title) + tag(query, "p", item.subtitle, "class=quiet");
+}
+
+// What a share link shows of any item; also a web link's article and a content's guide.
+Response itemPage(const Query& query, const Item* item, std::string_view kicker = "") {
+  if (!item) return notFound(query);
+  std::string body = introduction(query, *item, kicker.empty() ? headingOf(item->kind) : kicker);
+  body += prose(query, item->overview);
+  if (item->isContent()) body += tag(query, "h2", "위치|Where|場所|位置") + tag(query, "p", item->address);
+  for (std::size_t index = 1; index < item->photos.size(); ++index)
+    body += image(item->photos[index] + ".jpg", "cover");
+  body += "</main>";
+  std::size_t number = 0;
+  for (const Item* child : item->children) body += placeRow(query, ++number, *child, "");
+  return page(query, item->title, body + footer);
+}
+
+// Stands in for handing the link to a messenger.
+Response sharePage(const Query& query) {
+  const Item* item = catalogue().find(query["viewer_type"], query["id"]);
+  if (!item) return notFound(query);
+  const std::string link =
+      query.origin + "/" + item->elementType() + "/" + item->id + "/" + keyOf(query.language);
+  return page(query, item->title,
+              introduction(query, *item, "공유하기|Share|シェア|分享") +
+                  tag(query, "h2",
+                      "친구에게 이 주소를 보내세요|Send a friend this "
+                      "address|このアドレスを友だちに送りましょう|把这个地址发给朋友") +
+                  "<p class=address>" + tag(query, "a", link, "href='" + escaped(link) + "'") +
+                  "</p></main>" + footer);
+}
+
+// The photo beside its mirror image has no seam, so the view can turn without end.
+Response panoramaPage(const Query& query) {
+  constexpr auto turning = R"(<script>
+const view = document.querySelector('.panorama');
+let offset = 0, held = false;
+view.onpointerdown = event => { held = true; view.setPointerCapture(event.pointerId); };
+view.onpointerup = view.onpointercancel = () => { held = false; };
+view.onpointermove = event => { if (held) offset -= event.movementX; };
+(function turn() {
+  const circle = 2 * view.firstChild.width;
+  if (circle) view.scrollLeft = offset = (offset + (held ? 0 : 0.4) + circle) % circle;
+  requestAnimationFrame(turn);
+})();
+</script>)";
+  const Item* content = catalogue().find("content", query["content_id"]);
+  const std::size_t index = query.count("index", 1);
+  if (!content || index < 1 || index > content->photos.size()) return notFound(query);
+  const std::string photo = image(content->photos[index - 1] + ".jpg", "");
+  return page(
+      query, content->title,
+      "<div class=panorama>" + photo + photo + photo + photo + "</div><div class=caption>" +
+          tag(query, "b", content->title) + "<br>" +
+          tag(query, "span", "끌어서 둘러보세요|Drag to look around|ドラッグして見回す|拖动查看四周") +
+          "</div>" + turning);
+}
+
+Response termsPage(const Query& query) {
+  constexpr auto title = "이용약관|Terms of use|利用規約|使用条款";
+  constexpr auto terms =
+      "# 샘플 서버입니다\n이 서버는 내 컴퓨터에서만 동작합니다. 숙소, 체험, 가격, 회원과 축제 날짜는 모두 "
+      "예시입니다.\n"
+      "# 보관하는 정보\n이메일 주소, 닉네임, 저장한 항목, 체크인과 리뷰를 보관합니다. 비밀번호는 해시로만 "
+      "보관합니다.\n"
+      "# 위치\n위치는 가까운 장소를 찾고 체크인하는 데에만 씁니다.\n"
+      "# 탈퇴\n탈퇴하면 계정과 함께 모든 기록이 지워집니다.|"
+      "# This is a sample server\nIt runs on your own computer. Its lodgings, experiences, prices, members "
+      "and "
+      "festival dates are made up.\n"
+      "# What it keeps\nYour e-mail address, nickname, saved items, check-ins and reviews. Your password is "
+      "kept "
+      "only as a hash.\n"
+      "# Your position\nIt is used to find places near you and to check you in, and for nothing else.\n"
+      "# Leaving\nRemoving your account removes everything that belongs to it.";
+  return page(query, title, "<main>" + tag(query, "h1", title) + prose(query, terms) + "</main>" + footer);
+}
+
+Response frontPage(const Query& query) {
+  return page(query, "Rovido",
+              image("palace.jpg", "cover") + "<main>" +
+                  tag(query, "h1", "로비도 샘플 서버|Rovido's sample server") +
+                  tag(query, "p", "앱을 이 주소에 연결하세요.|Point the app at this address.") + "</main>");
+}
+
+Response itemMap(const Query& query, std::string_view elementType, std::optional<Position> phone) {
+  const Item* item = catalogue().find(elementType, query["id"]);
+  if (!item) return notFound(query);
+  return mapPage(query, {.title = item->title,
+                         .places = item->isContent() ? Items{item} : item->children,
+                         .phone = phone,
+                         .isRoute = item->kind == Kind::course});
+}
+
+Response nearbyMap(const Query& query) {
+  const auto phone = query.position();
+  Items spots = phone ? nearest(catalogue().checkInSpots(), *phone, 5000) : Items();
+  spots.resize(std::min<std::size_t>(spots.size(), 6));
+  return mapPage(query,
+                 {.title = "내 주변|Around you|現在地の周辺|我的附近", .places = spots, .phone = phone});
+}
+
+Response routeMap(const Query& query) {
+  const auto position = query.position("tlat", "tlon");
+  if (!position) return notFound(query);
+  const Item target{
+      .title = "목적지|Destination|目的地|目的地", .photos = {"hanok_lane"}, .position = *position};
+  return mapPage(query,
+                 {.title = target.title, .places = {&target}, .phone = query.position("clat", "clon")});
+}
+
+}  // namespace
+
+Response webPage(const Path& path, Query query) {
+  if (path.empty()) {
+    if (query["content_id"].empty()) return frontPage(query);
+    return itemPage(query, catalogue().find("content", query["content_id"]), "가이드|Guide|ガイド|指南");
+  }
+  if (path == Path{"content_viewer"}) return panoramaPage(query);
+  if (path == Path{"kakao.html"}) return sharePage(query);
+
+  for (const std::string type : {"content", "course", "stamp", "featured"}) {
+    if (path == Path{"map_" + type + ".html"}) return itemMap(query, type, query.position());
+  }
+  if (path == Path{"map_local.html"}) return nearbyMap(query);
+  if (path == Path{"admin_new", "map_rovido_navi.html"}) return routeMap(query);
+  if (path == Path{"admin_new", "map_rovido_travel.html"}) return itemMap(query, "content", std::nullopt);
+
+  if (path.size() != 3) return notFound(query);
+  if (path[0] == "agreement" && path[2] == "agreement_mobile.html") {
+    query.language = languageOf(path[1]);
+    return termsPage(query);
+  }
+  query.language = languageOf(path[2]);
+  return itemPage(query, catalogue().find(path[0], path[1]));
+}
+
+}  // namespace rovido::sample

@@ -1,0 +1,156 @@
+// Uploads, pictures, pages and the socket.
+#include <httplib.h>
+
+#include "sample-server/files.h"
+#include "sample-server/listener.h"
+#include "sample-server/web/html.h"
+#include "tests/sample-server/phone.h"
+
+namespace rovido::sample {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr auto multipart = "multipart/form-data; boundary=MPFD-1";
+constexpr auto jpeg = "\xFF\xD8\xFF\xE0";
+
+std::string field(const std::string& name, const std::string& value) {
+  return "--MPFD-1\r\ncontent-disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+}
+
+std::string file(const std::string& name, const std::string& base64 = "/9j/\r\n4A==") {
+  return "--MPFD-1\r\ncontent-disposition: form-data; name=\"" + name +
+         "\"; filename=\"image.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n" + base64 + "\r\n\r\n";
+}
+
+std::string bodyOf(const std::string& parts) { return "\r\n\r\n" + parts + "\r\n--MPFD-1--\r\n"; }
+
+Json upload(Phone& phone, const char* method, const std::string& parts) {
+  return Json::parse(phone.send(method, multipart, bodyOf(parts)).body);
+}
+
+// Later parts replace earlier ones of the same name.
+const std::string review = field("user_id", "mina") + field("travel_id", "changdeokgung") +
+                           field("active_id", "checkin-1") + field("rating_score", "4") +
+                           field("cnt_image", "0");
+
+TEST_F(SampleServer, AnUploadedReviewComesBackUnchangedAndCanBeEdited) {
+  const std::string text = "@a&b=c+d%20|한글\r\n\r\n--MPFD\r\n";
+  const std::string id =
+      upload(phone, "uploadReview",
+             review + field("content", text) + field("cnt_image", "2") + file("review_upload_1") +
+                 file("review_upload_2"))["response"]["upload_info"]["id"];
+  Json first = phone.ask("getFeed")["feed_info"][0];
+  EXPECT_EQ(first["id"], id);
+  EXPECT_EQ(first["contents"], text);
+  EXPECT_EQ(phone.get(first["image_review"][0]).body, jpeg);
+  EXPECT_EQ(phone.becomeMina().ask("isReviewWrite", {{"activate_id", "checkin-1"}})["is_review_write"], true);
+
+  const std::string edit = review + field("review_id", id) + field("cnt_image", "2") +
+                           file("review_upload_1") +
+                           field("upload_index", Json::array({true, first["image_review"][1]}).dump());
+  EXPECT_EQ(upload(phone, "modifyReview", edit + field("user_id", "jun"))["error"], true);
+  EXPECT_EQ(upload(phone, "modifyReview", edit)["error"], false);
+  Json edited = phone.ask("getReviewDetail", {{"review_id", id}})["review_info"];
+  EXPECT_EQ(phone.get(edited["image_review"][0]).body, jpeg);
+  EXPECT_EQ(edited["image_review"][1], first["image_review"][1]);
+  EXPECT_EQ(phone.get(first["image_review"][0]).status, 404) << "the dropped photo is gone";
+}
+
+TEST_F(SampleServer, RefusesUnsoundUploads) {
+  for (const std::string& fault :
+       {field("user_id", "nobody"), field("user_id", "jun"), field("travel_id", "haeundae"),
+        field("rating_score", "6"), field("cnt_image", "1"), field("cnt_image", "7"),
+        field("cnt_image", "1") + file("review_upload_1", "dGV4dA=="), file("other", "!")}) {
+    EXPECT_EQ(upload(phone, "uploadReview", review + fault)["error"], true) << fault;
+  }
+  EXPECT_THAT(phone.send("uploadReview", multipart, review).body, HasSubstr("multipart")) << "cut short";
+  EXPECT_EQ(upload(phone, "uploadReview", review)["error"], false);
+}
+
+TEST(SampleServerPictures, ServesPhotosAndNothingBesideThem) {
+  const TemporaryFolder folder;
+  replaceFile(folder.path + "/photos/none.jpg", "none");
+  replaceFile(folder.path + "/photos/avatar_1.jpg", "avatar");
+  const Options options{.dataDir = folder.path, .photoDir = folder.path + "/photos"};
+  Server server(options);
+  Phone phone(server);
+  EXPECT_EQ(phone.get("/operation/default/img_search_travel_none.png").body, "none");
+  EXPECT_EQ(phone.get("/getUserImage/mina").body, "avatar");
+
+  upload(phone, "uploadUserProfile", field("user_id", "mina") + file("profile_image"));
+  Server restarted(options);
+  EXPECT_EQ(Phone(restarted).get("/getUserImage/mina").body, jpeg);
+  for (const char* path :
+       {"/getUserImage/newcomer", "/photos/..%2Fsample-server.json", "/photos/../sample-server.json",
+        "/uploads/..%2Fsample-server.json", "/photos/%", "/photos/.."}) {
+    EXPECT_EQ(phone.get(path).status, 404) << path;
+  }
+}
+
+TEST_F(SampleServer, PagesShowTheirItemAndFetchNothingFromOutside) {
+  const std::pair<const char*, const char*> pages[] = {
+      {"/map_content.html?id=haeundae&lang=US&lat=37.5665&lon=126.978", ">You<"},
+      {"/map_course.html?id=jeju-circle&lang=KR&lat=0&lon=0", "한라산"},
+      {"/map_stamp.html?id=busan-stamps&lang=US&lat=37.5665&lon=126.978", "You · "},
+      {"/map_featured.html?id=markets&lang=US&lat=nan&lon=inf", "Jagalchi"},
+      {"/map_local.html?lat=37.5665&lon=126.978", "Gyeongbokgung"},
+      {"/map_local.html?lat=0&lon=0", "<svg"},
+      {"/admin_new/map_rovido_navi.html?clat=37.5&clon=127&tlat=37.51&tlon=127", "1.1 km"},
+      {"/admin_new/map_rovido_travel.html?id=wolji", "Wolji"},
+      {"/?content_id=gyeongbokgung&lang=JP", "景福宮"},
+      {"/content_viewer?index=2&content_id=moon%2Dgate%2Dhouse&lang=US", "hanok_lane.jpg"},
+      {"/agreement/KR/agreement_mobile.html", "이용약관"},
+      {"/kakao.html?id=royal-seoul&viewer_type=course&lang=US", "/course/royal-seoul/US"},
+      {"/course/royal%2Dseoul/US", "Jongmyo"},
+      {"/featured/markets/US", "Gukje"},
+      {"/weblink/street-food/US", "<h2>Hotteok</h2>"}};
+  for (const auto& [path, text] : pages) {
+    const Response page = phone.get(path);
+    EXPECT_EQ(page.status, 200) << path;
+    EXPECT_THAT(page.body, AllOf(HasSubstr(text), Not(HasSubstr("src='http")))) << path;
+  }
+  for (const char* path :
+       {"/map_content.html?id=<script>", "/content_viewer?index=9&content_id=wolji", "/a/b/c"}) {
+    EXPECT_EQ(phone.get(path).status, 404) << path;
+  }
+  EXPECT_EQ(escaped("<a b='\"&'>"), "&lt;a b=&#39;&quot;&amp;&#39;&gt;");
+  EXPECT_EQ(phone.send("collect?v=1&cd=scenes.sc_home", "", "").status, 200);
+  EXPECT_EQ(phone.get("/pagead/conversion/123456789/?label=x").status, 200);
+}
+
+TEST(SampleListener, HandsEveryRequestOverAsItCame) {
+  const Listener listener(
+      [](const Request& in) {
+        return Response{201, "text/plain", in.origin + in.target + in.contentType + in.body};
+      },
+      0);
+  httplib::Client client("127.0.0.1", listener.port());
+  const std::string root = "http://127.0.0.1:" + std::to_string(listener.port());
+  const std::pair<std::string, std::string> bodies[] = {
+      {"application/x-www-form-urlencoded", "a=" + std::string(20'000, 'x')},
+      {multipart, bodyOf(review)},
+      {"text/plain", ""}};
+  for (const auto& [type, body] : bodies) {
+    const auto answer = client.Post("/a%2Fb?c=%26", body, type);
+    ASSERT_TRUE(answer) << type;
+    EXPECT_EQ(answer->status, 201);
+    EXPECT_EQ(answer->body, root + "/a%2Fb?c=%26" + type + body);
+  }
+}
+
+TEST_F(SampleServer, APortServesOneListenerAtATime) {
+  int port = 0;
+  {
+    const Listener listener(server, 0);
+    port = listener.port();
+    EXPECT_THROW(Listener(server, port), std::runtime_error);
+    EXPECT_EQ(httplib::Client("127.0.0.1", port).Get("/")->status, 200);
+  }
+  EXPECT_NO_THROW(Listener(server, port));
+}
+
+}  // namespace
+}  // namespace rovido::sample
