@@ -5,6 +5,7 @@ namespace {
 
 constexpr auto style = R"(
 * { box-sizing: border-box; margin: 0 }
+::-webkit-scrollbar { display: none }
 body { max-width: 640px; margin: auto; background: #fff; color: #333; word-break: keep-all;
        overflow-wrap: anywhere; font: 15px/1.65 "Noto Sans CJK KR", "Noto Sans", sans-serif }
 :lang(ja) body { font-family: "Noto Sans CJK JP", sans-serif; word-break: normal }

@@ -76,6 +76,29 @@ Projection projectionOf(const Map& map) {
   return map.places.size() == 1 || all.metresPerUnit() < 3 * placesOnly.metresPerUnit() ? all : placesOnly;
 }
 
+// The shore to within some ten kilometres, so it is drawn only when the map shows much of the country.
+std::string shore(const Projection& project) {
+  static constexpr Position peninsula[] = {
+      {43.0, 124.0},   {39.8, 124.4},   {39.5, 125.4},   {38.7, 125.1},   {38.1, 124.7},   {37.7, 125.3},
+      {37.95, 125.7},  {37.75, 126.35}, {37.45, 126.6},  {37.0, 126.8},   {37.0, 126.4},   {36.75, 126.12},
+      {36.35, 126.5},  {35.98, 126.6},  {35.6, 126.47},  {35.1, 126.28},  {34.75, 126.35}, {34.42, 126.13},
+      {34.3, 126.53},  {34.45, 126.95}, {34.66, 127.15}, {34.45, 127.33}, {34.8, 127.53},  {34.62, 127.75},
+      {34.92, 127.8},  {34.72, 128.0},  {34.92, 128.15}, {34.72, 128.62}, {35.08, 128.7},  {35.04, 129.05},
+      {35.17, 129.24}, {35.5, 129.44},  {36.07, 129.57}, {36.05, 129.4},  {36.75, 129.48}, {37.25, 129.35},
+      {37.8, 128.93},  {38.22, 128.61}, {38.7, 128.3},   {39.2, 127.45},  {39.8, 127.55},  {40.8, 129.7},
+      {43.0, 130.5}};
+  static constexpr Position jeju[] = {{33.32, 126.16}, {33.46, 126.3},  {33.53, 126.53}, {33.57, 126.8},
+                                      {33.46, 126.95}, {33.31, 126.84}, {33.23, 126.56}, {33.2, 126.28}};
+  if (project.metresPerUnit() < 500) return "";
+  const auto land = [&project](const auto& outline) {
+    std::string points;
+    for (const Position corner : outline) points += pair(project(corner)) + " ";
+    return "<polygon fill='#f4f1ea' stroke='#f4f1ea' stroke-width='5' stroke-linejoin='round' points='" +
+           points + "'/>";
+  };
+  return "<path fill='#cfe8f3' d='M-600,-600h1200v1200h-1200z'/>" + land(peninsula) + land(jeju);
+}
+
 // Squares of a round length, which the scale bar names.
 std::string grid(const Projection& project) {
   const double wanted = 80 * project.metresPerUnit();
@@ -153,7 +176,7 @@ std::string drawing(const Query& query, const Map& map) {
     route += pair(project(place->position)) + " ";
   }
 
-  std::string svg = "<svg class=map viewBox='-160 -160 320 320'>" + grid(project);
+  std::string svg = "<svg class=map viewBox='-160 -160 320 320'>" + shore(project) + grid(project);
   if (map.isRoute) {
     svg += "<polyline fill='none' stroke='#FF5A39' stroke-width='2' stroke-dasharray='5 4' points='" + route +
            "'/>";
