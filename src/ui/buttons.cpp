@@ -16,14 +16,8 @@ Group& newButton(Group& parent, const std::string& defaultFile, const std::strin
     normal.setVisible(!pressed);
     over.setVisible(pressed);
   };
-  const auto release = [showPressed, onRelease = std::move(onRelease)] {
-    showPressed(false);
-    run(onRelease);
-  };
   showPressed(false);
-  TouchManager::touch(button, {.action = release,
-                               .beganAction = [showPressed] { showPressed(true); },
-                               .cancel = [showPressed] { showPressed(false); }});
+  setPressAction(button, showPressed, std::move(onRelease));
   return button;
 }
 

@@ -122,15 +122,19 @@ void setAction(DisplayObject& control, Action action) {
   (hooks ? *hooks : TouchManager::touch(control)).action = std::move(action);
 }
 
-void setDimmingAction(DisplayObject& control, double pressedAlpha, Action action) {
-  const auto restore = [&control] { control.setAlpha(1); };
-  const auto act = [restore, action = std::move(action)] {
-    restore();
+void setPressAction(DisplayObject& control, std::function<void(bool pressed)> showPressed, Action action) {
+  const auto act = [showPressed, action = std::move(action)] {
+    showPressed(false);
     run(action);
   };
   TouchManager::touch(control, {.action = act,
-                                .beganAction = [&control, pressedAlpha] { control.setAlpha(pressedAlpha); },
-                                .cancel = restore});
+                                .beganAction = [showPressed] { showPressed(true); },
+                                .cancel = [showPressed] { showPressed(false); }});
+}
+
+void setDimmingAction(DisplayObject& control, double pressedAlpha, Action action) {
+  const auto dim = [&control, pressedAlpha](bool pressed) { control.setAlpha(pressed ? pressedAlpha : 1); };
+  setPressAction(control, dim, std::move(action));
 }
 
 void runAction(DisplayObject& control) {

@@ -82,7 +82,9 @@ void tap(DisplayObject& control, Action action);
 
 // Makes an object run `action` when it is tapped; a control keeps its other hooks.
 void setAction(DisplayObject& control, Action action);
-// The same for a control that is drawn at `pressedAlpha` while the finger is on it.
+// The same for a control with a pressed look, which it loses before the action runs.
+void setPressAction(DisplayObject& control, std::function<void(bool pressed)> showPressed, Action action);
+// And for one that is drawn at `pressedAlpha` while the finger is on it.
 void setDimmingAction(DisplayObject& control, double pressedAlpha, Action action);
 // Does what a tap on the control would do.
 void runAction(DisplayObject& control);

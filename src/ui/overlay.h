@@ -1,0 +1,48 @@
+// The base of everything that opens over a screen and that the back key closes: dialogs, viewers, sheets,
+// panels and input pages.
+#pragma once
+
+#include <vector>
+
+#include "ui/scene_object.h"
+
+namespace rovido {
+
+// Owns one back-key action of the current screen from its construction until it is hidden or removed.
+class Overlay : public Group {
+ public:
+  // Every way of closing ends here. Only the first call does anything.
+  void hide();
+  // False from the moment it starts to leave.
+  bool isOpen() const { return open_ && alive(); }
+
+ protected:
+  explicit Overlay(Group& parent);
+  // For an overlay in one of the app's layers: it is removed at once when `owner` is gone.
+  Overlay(Group& layer, Lifetime owner);
+
+  virtual void onBackKey() { hide(); }
+  // The closing motion, which must end in remove().
+  virtual void leave() { remove(); }
+  // Runs the motion in place of the one that enter() began, then removes the overlay.
+  void leaveBy(Motion motion);
+  void enter(Motion motion) { entrance_ = transitionTo(std::move(motion)); }
+
+  // Native widgets lie above the canvas; this hides the current screen's until the overlay closes.
+  void coverNativeWidgets();
+  // An action that does nothing once the overlay is leaving, for its controls.
+  Action whileOpen(Action action);
+
+  // An override must call this one.
+  void onRemoved() override { giveBack(); }
+
+ private:
+  void giveBack();
+
+  bool open_ = true;
+  BackKeyAction backKeyAction_;
+  Task entrance_;
+  std::vector<Weak<DisplayObject>> covered_;
+};
+
+}  // namespace rovido
