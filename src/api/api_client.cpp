@@ -89,9 +89,10 @@ void ApiClient::route(const Call& call, Reply<ResponseEnvelope>& reply, const Re
   }
   const auto envelope = ResponseEnvelope::read(Json::decode(event.response));
   if (envelope.server_down) return hooks_.serverDown(readServerState(envelope.response["server_state_info"]));
-  if (envelope.error)
-    return fail({envelope.message}, "[" + envelope.message.value_or(" ") + "]" + call.method);
-  if (envelope.status != "ok") return fail({envelope.message}, errorCode("3", event.status));
+  const Failure failure{.message = envelope.message, .response = envelope.response.text()};
+  if (envelope.error) return fail(failure, "[" + envelope.message.value_or(" ") + "]" + call.method);
+  const bool isComplete = !call.isComplete || call.isComplete(envelope.response);
+  if (envelope.status != "ok" || !isComplete) return fail(failure, errorCode("3", event.status));
 
   run(call.before, envelope);
   if (reply.owner.alive()) run(reply.onOk, envelope);

@@ -29,7 +29,8 @@ struct Field {
   Field(std::string_view name, double number) : name(name), value(toText(number)) {}
   Field(std::string_view name, int number) : name(name), value(std::to_string(number)) {}
   Field(std::string_view name, bool flag) : name(name), value(flag ? "Y" : "N") {}
-  Field(std::string_view name, const Json& json) : name(name), value(json.encode()) {}
+  Field(std::string_view name, const Json& json)
+      : name(name), value(json.isAbsent() ? std::nullopt : std::optional(json.encode())) {}
 
   std::string_view name;
   std::optional<std::string> value;
@@ -63,12 +64,15 @@ class ApiClient : public Owner {
   ApiClient(const Phone& phone, const BuildSettings& settings, Stores& stores, TranslateManager& translate,
             Alerts& alerts, Hooks hooks);
 
+  using Step = std::function<void(const ResponseEnvelope&)>;
   struct Call {
     std::string method;
     Fields fields;
     // The client's own work on a success, before and after the caller's. It is done for a caller that is gone
     // too.
-    std::function<void(const ResponseEnvelope&)> before, after;
+    Step before, after;
+    // An "ok" answer whose `response` fails this test is a failure.
+    bool (*isComplete)(const Json& response) = nullptr;
     std::optional<Position> position;  // in place of the phone's
   };
   void callMethod(Call call, Reply<ResponseEnvelope> reply);
@@ -83,11 +87,16 @@ class ApiClient : public Owner {
  protected:
   ~ApiClient() = default;
 
-  // callMethod for a caller that wants what `read` makes of the answer's `response`.
+  // callMethod for a caller that wants what `read` makes of the answer's `response`, or of the envelope.
   template <class Answer, class Read>
   void call(Call what, Reply<Answer> reply, Read read) {
     const auto onOk = [onOk = std::move(reply.onOk), read](const ResponseEnvelope& envelope) {
-      if (onOk) onOk(read(envelope.response));
+      if (!onOk) return;
+      if constexpr (std::is_invocable_v<Read, ResponseEnvelope>) {
+        onOk(read(envelope));
+      } else {
+        onOk(read(envelope.response));
+      }
     };
     callMethod(std::move(what), {reply.owner, std::move(reply.hold), onOk, std::move(reply.onErr)});
   }

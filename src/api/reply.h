@@ -12,7 +12,7 @@ namespace rovido {
 struct Failure {
   std::optional<std::string> message;  // the server's own words, if it had any
   int status = 200;
-  std::string response;  // the answer as it came, for an HTTP failure
+  std::string response;  // the answer as it came for an HTTP failure, else its `response` if that is a text
 };
 
 template <class... Answer>

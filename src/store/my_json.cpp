@@ -19,19 +19,17 @@ Json MyJson::read(const std::string& name) const {
   return Json::decode(text.value_or(""));
 }
 
-void MyJson::update(const std::string& name, const Json& table) { write(name, table); }
-
 void MyJson::create(const std::string& name, const Json& table) {
   if (getFileYn(name)) {
     printLine("ERROR : A file that already exists");
   } else {
-    printLine((write(name, table) ? "CREATED FILE : " : "NOT CREATED FILE : ") + name);
+    printLine((update(name, table) ? "CREATED FILE : " : "NOT CREATED FILE : ") + name);
   }
 }
 
 bool MyJson::deletFile(const std::string& fileName) { return files_.remove({Folder::documents, fileName}); }
 
-bool MyJson::write(const std::string& name, const Json& table) {
+bool MyJson::update(const std::string& name, const Json& table) {
   if (files_.write(fileOf(name), table.encode())) return true;
   if (!std::exchange(warnedOfWriting_, true)) {
     printLine("Cannot write " + files_.fullPath(fileOf(name)) + "; changes last only until the app ends.");

@@ -17,15 +17,14 @@ class MyJson {
   // Absent when the file is missing or does not decode.
   Json read(const std::string& name) const;
   Json read(const std::string& name, std::string_view key) const { return read(name)[key]; }
-  void update(const std::string& name, const Json& table);
+  // False when the file could not be written.
+  bool update(const std::string& name, const Json& table);
   // Leaves a file that exists as it is.
   void create(const std::string& name, const Json& table);
   // This one takes the whole file name.
   bool deletFile(const std::string& fileName);
 
  private:
-  bool write(const std::string& name, const Json& table);
-
   Files& files_;
   bool warnedOfWriting_ = false;
 };

@@ -24,7 +24,8 @@ class Store {
     return *record_;
   }
 
-  void save() { myJson_.update(Record::fileName, record_->toJson()); }
+  // False when the file could not be written.
+  bool save() { return myJson_.update(Record::fileName, record_->toJson()); }
   void resetData() { myJson_.deletFile(std::string(Record::fileName) + ".json"); }
 
  private:

@@ -1,0 +1,56 @@
+// Notifications, notices, settings and support.
+#include "api/methods/readers.h"
+#include "base/address.h"
+#include "platform/phone.h"
+#include "store/stores.h"
+
+namespace rovido {
+
+void RovidoNetwork::getUnconfirmed(Callback<const Unconfirmed&> onOk) {
+  const auto onEnd = [onOk = std::move(onOk)](const RequestEvent& event) {
+    if (!event.succeeded()) return;
+    const Json answer = Json::decode(event.response);
+    const Json counters = answer["response"]["unconfirm_info"];
+    if (answer["error"].isFalse() && counters.isObject()) onOk(Unconfirmed::read(counters));
+  };
+  const std::string user = percentEncode(stores_.USER_INFO.user_id.text);
+  phone_.http.request({.url = addressOf("getUnconfirmed/" + user)}, {*this, onEnd});
+}
+
+void RovidoNetwork::getAlramList(int lastIndex, Reply<UnreadAnswer> reply) {
+  call({"getAlramList", {{"lastIndex", lastIndex}}}, std::move(reply), unread);
+}
+
+void RovidoNetwork::readAlram(const Id& alram_id) {
+  send({.method = "readAlram", .fields = {{"alram_id", alram_id}}, .after = refreshUnconfirmed()});
+}
+
+void RovidoNetwork::viewAlram() { send({"viewAlram"}); }
+
+void RovidoNetwork::getNoticeList(Reply<UnreadAnswer> reply) {
+  call({"getNoticeList"}, std::move(reply), unread);
+}
+
+void RovidoNetwork::noticeRead(const Id& notice_id) {
+  send({.method = "noticeRead", .fields = {{"notice_id", notice_id}}, .after = refreshUnconfirmed()});
+}
+
+void RovidoNetwork::viewNotice() { send({"viewNotice"}); }
+
+void RovidoNetwork::getPushList(Reply<UnreadAnswer> reply) {
+  call({"getPushList"}, std::move(reply), unread);
+}
+
+void RovidoNetwork::setPushNegative(const Id& push_id, bool state, Reply<UnreadAnswer> reply) {
+  call({"setPushNegative", {{"push_id", push_id}, {"state", state}}}, std::move(reply), unread);
+}
+
+void RovidoNetwork::getFaqList(Reply<UnreadAnswer> reply) { call({"getFaqList"}, std::move(reply), unread); }
+
+void RovidoNetwork::submitContact(const std::string& title, const std::string& content,
+                                  const std::string& email, Reply<UnreadAnswer> reply) {
+  call({"submitContact", {{"title", title}, {"content", content}, {"email", email}}}, std::move(reply),
+       unread);
+}
+
+}  // namespace rovido

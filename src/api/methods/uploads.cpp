@@ -1,0 +1,81 @@
+// The three methods that carry photos. They go past the common fields and the envelope.
+#include "api/multipart.h"
+#include "api/rovido_network.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/phone.h"
+#include "store/stores.h"
+
+namespace rovido {
+namespace {
+
+const RequestEvent unreadablePhoto{.isError = true};
+
+void addReviewText(MultipartBody& body, int rating, const std::string& text, size_t photoCount) {
+  body.addField("rating_score", std::to_string(rating));
+  body.addField("content", text);
+  body.addField("cnt_image", std::to_string(photoCount));
+}
+
+// Each is numbered by its place among all the photos. False when one cannot be read.
+bool addNewPhotos(MultipartBody& body, const Files& files, const std::vector<ReviewPhoto>& photos) {
+  for (size_t i = 0; i < photos.size(); ++i) {
+    if (photos[i].is_origin) continue;
+    const auto bytes = files.read({Folder::documents, photos[i].fileName});
+    if (!bytes) return false;
+    const std::string number = std::to_string(i + 1);
+    body.addJpeg("review_upload_" + number, "image" + number + ".jpg", *bytes);
+  }
+  return true;
+}
+
+Json uploadIndex(const std::vector<ReviewPhoto>& photos) {
+  std::vector<Json> index;
+  for (const ReviewPhoto& photo : photos)
+    index.push_back(photo.is_origin ? Json(photo.fileName) : Json(true));
+  return Json::array(index);
+}
+
+}  // namespace
+
+MultipartBody RovidoNetwork::beginUpload() {
+  // The count tells apart two uploads of the same millisecond.
+  MultipartBody body(phone_.codecs, std::to_string(phone_.clock.secondsSinceEpoch()) + " " +
+                                        std::to_string(phone_.clock.now().count()) + " " +
+                                        std::to_string(++uploadsBegun_));
+  body.addField("user_id", stores_.USER_INFO.user_id.text);
+  return body;
+}
+
+void RovidoNetwork::uploadReview(const Id& content_id, const Id& activate_id, int rating,
+                                 const std::string& text, const std::vector<ReviewPhoto>& photos,
+                                 UploadListener listener) {
+  MultipartBody body = beginUpload();
+  body.addField("nickname", stores_.USER_INFO.nickname.value_or(""));
+  body.addField("travel_id", content_id.text);
+  body.addField("active_id", activate_id ? activate_id.text : "false");
+  addReviewText(body, rating, text, photos.size());
+  if (!addNewPhotos(body, phone_.files, photos)) return listener(unreadablePhoto);
+  phone_.http.request(std::move(body).postTo(addressOf("uploadReview")), std::move(listener));
+}
+
+void RovidoNetwork::modifyReview(const Id& review_id, int rating, const std::string& text,
+                                 const std::vector<ReviewPhoto>& photos, UploadListener listener) {
+  MultipartBody body = beginUpload();
+  body.addField("nickname", stores_.USER_INFO.nickname.value_or(""));
+  body.addField("review_id", review_id.text);
+  addReviewText(body, rating, text, photos.size());
+  if (!addNewPhotos(body, phone_.files, photos)) return listener(unreadablePhoto);
+  body.addField("upload_index", uploadIndex(photos).encode());
+  phone_.http.request(std::move(body).postTo(addressOf("modifyReview")), std::move(listener));
+}
+
+void RovidoNetwork::uploadUserProfile(const FileRef& photo, UploadListener listener) {
+  const auto bytes = phone_.files.read(photo);
+  if (!bytes) return listener(unreadablePhoto);
+  MultipartBody body = beginUpload();
+  body.addJpeg("profile_image", stores_.USER_INFO.user_id.text + ".jpg", *bytes);
+  phone_.http.request(std::move(body).postTo(addressOf("uploadUserProfile")), std::move(listener));
+}
+
+}  // namespace rovido

@@ -1,0 +1,80 @@
+// Stamp tours, the user's runs of them, and check-ins.
+#pragma once
+
+#include "base/json.h"
+#include "base/numbers.h"
+
+namespace rovido {
+
+// A place of a tour.
+struct StampChildInfo {
+  static StampChildInfo read(const Json& json);
+
+  Id id;
+  std::string title;
+  std::string image_thumbnail;
+  std::optional<Position> position;
+  bool is_checkin = false;  // this stamp is earned
+  std::string image_stamp;  // empty for the built-in picture
+};
+
+struct GiftTier {
+  static GiftTier read(const Json& json);
+
+  Id gift_id;
+  int check_in_count = 0;
+};
+
+// A tour, as it stands for the current user.
+struct StampInfo {
+  enum class Progress { none, in_progress };
+
+  static StampInfo read(const Json& json);
+
+  Id id;
+  std::string title;
+  std::string title_sub;
+  std::string image_thumbnail;
+  std::string end_date;
+  std::optional<Position> position;
+  std::vector<StampChildInfo> child_travels;
+  std::vector<GiftTier> gift_info;
+
+  Id target_stamp_history_id;  // the current run
+  Progress user_progress = Progress::none;
+  int count_checkin = 0;
+  bool is_complete = false;
+  bool is_can_start = false;
+  bool is_receive_gift = true;
+
+  std::string info_overview;
+  bool is_infoWebview = false;
+  std::string info_web_url;
+  std::string info_video_thumbnail;
+  std::string info_video_url;
+  std::vector<std::string> info_image;
+};
+
+// One run of a tour; `id` is the run's.
+struct StampHistoryInfo : StampInfo {
+  static StampHistoryInfo read(const Json& json);
+
+  Id stamp_id;
+};
+
+// How many of the user's runs are under way, and how many completed.
+struct StampHistoryCounts {
+  static StampHistoryCounts read(const Json& json);
+
+  int ing = 0;
+  int end = 0;
+};
+
+struct CheckinInfo {
+  static CheckinInfo read(const Json& json);
+
+  Id id;
+  bool is_review_write = true;  // false only where the server says that a review is still to write
+};
+
+}  // namespace rovido

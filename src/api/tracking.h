@@ -1,0 +1,27 @@
+// What the server makes of a position report.
+#pragma once
+
+#include "api/content.h"
+
+namespace rovido {
+
+struct NearContent {
+  static NearContent read(const Json& json);
+
+  Id id;
+  std::string title;
+  std::optional<Position> position;
+  double distance = 0;  // metres, as the server measured it
+};
+
+struct TrackingAnswer {
+  static TrackingAnswer read(const Json& json);
+
+  std::vector<NearContent> near_content;
+  Id new_general_activate;          // the check-in that this report completed, if any
+  bool new_stamp_activate = false;  // it earned a stamp of a running tour
+  ContentInfo possibility_content;  // where the user has just checked in
+  std::vector<Id> can_start_stamp;  // the tours that the user may now start
+};
+
+}  // namespace rovido

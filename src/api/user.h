@@ -1,0 +1,59 @@
+// Accounts: the user's own, and what anyone may know of another's.
+#pragma once
+
+#include "base/json.h"
+#include "base/language.h"
+
+namespace rovido {
+
+// The user's account, as the answers of signing up and logging in carry it.
+struct Identity {
+  static Identity read(const Json& json);
+
+  bool hasNickname() const { return nickname && !nickname->empty() && nickname != "false"; }
+
+  std::optional<Id> id;
+  Id user_id;
+  std::string access_token;
+  std::optional<std::string> nickname;
+  std::string user_type;
+  std::optional<Language> settingLanguage;
+};
+
+struct LoginInfo {
+  static LoginInfo read(const Json& json);
+
+  Identity user_info;
+  std::vector<double> analysis_info;  // the six tendency scores; empty before the test is taken
+};
+
+struct PasswordChange {
+  std::string access_token;  // the old one no longer holds
+  std::string message;
+};
+
+struct FacebookData {
+  Json toJson() const;
+
+  std::string facebook_id;
+  std::string facebook_email;
+  std::string facebook_token;
+  std::string facebook_expiration;
+};
+
+struct UserProfileInfo {
+  static UserProfileInfo read(const Json& json);
+
+  Id user_id;
+  std::string nickname;
+  bool is_friends = false;  // the viewer follows this user
+};
+
+// An entry of a list of followers or of followed users.
+struct FollowUserInfo {
+  static FollowUserInfo read(const Json& json);
+
+  Id user_id;
+};
+
+}  // namespace rovido

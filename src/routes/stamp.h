@@ -1,0 +1,37 @@
+// Stamp tours and check-ins.
+#pragma once
+
+#include "api/stamp.h"
+#include "ui/transition.h"
+
+namespace rovido::routes {
+
+struct Stamp {
+  static constexpr std::string_view path = "scenes.sc_stamp";
+};
+
+struct StampDetail {
+  static constexpr std::string_view path = "scenes.sc_stamp_detail";
+
+  StampInfo info;
+};
+
+struct MyStamp {
+  static constexpr std::string_view path = "scenes.sc_my_stamp";
+
+  StampHistoryCounts history_info;
+};
+
+struct Checkin {
+  static constexpr std::string_view path = "scenes.sc_checkin";
+
+  std::vector<CheckinInfo> checkin_info;
+  Id user_id;
+};
+
+struct NearCheckin {
+  static constexpr std::string_view path = "scenes.sc_near_checkin";
+  static constexpr Transition tran = Transition::upOveray;
+};
+
+}  // namespace rovido::routes
