@@ -15,6 +15,8 @@ class Overlay : public Group {
   void hide();
   // False from the moment it starts to leave.
   bool isOpen() const { return open_ && alive(); }
+  // An action that does nothing once the overlay is leaving, for its controls.
+  Action whileOpen(Action action);
 
  protected:
   explicit Overlay(Group& parent);
@@ -30,8 +32,6 @@ class Overlay : public Group {
 
   // Native widgets lie above the canvas; this hides the current screen's until the overlay closes.
   void coverNativeWidgets();
-  // An action that does nothing once the overlay is leaving, for its controls.
-  Action whileOpen(Action action);
 
   // An override must call this one.
   void onRemoved() override { giveBack(); }

@@ -156,20 +156,21 @@ bool SlideView::wheel(Point delta) {
 bool SlideView::touch(const TouchEvent& event) {
   if (event.phase == TouchPhase::began) {
     dragState_ = DragState::none;
-    if (Ui::of(*this).pageMoveState()) return true;
-    stage().setFocus(*this);
-    beganAction(event);
+    if (!Ui::of(*this).pageMoveState()) takeFocus(event);
   } else if (dragState_ != DragState::none) {
-    event.phase == TouchPhase::moved ? movedAction(event) : action(event);
+    event.phase == TouchPhase::moved ? drag(event) : release(event);
   }
   return true;
 }
 
-// Nothing is stopped yet: the press may still turn into a tap or a drag of the list, and then the carousel
-// hears no more of it.
-void SlideView::beganAction(const TouchEvent& /*event*/) { dragState_ = DragState::began; }
+// Nothing is stopped yet: the list may still take the drag, and then the carousel hears no more of it.
+void SlideView::takeFocus(const TouchEvent& event) {
+  stage().setFocus(*this);
+  dragState_ = DragState::began;
+  drag(event);
+}
 
-void SlideView::movedAction(const TouchEvent& event) {
+void SlideView::drag(const TouchEvent& event) {
   if (dragState_ == DragState::began) {
     auto* list = ancestor<ScrollView>();
     if (list && std::abs(event.moved().y) > scrollDistance) {
@@ -178,7 +179,6 @@ void SlideView::movedAction(const TouchEvent& event) {
     }
     if (slides_.empty() || std::abs(event.moved().x) <= slideDistance) return;
     dragState_ = DragState::slide;
-    stage().setFocus(*this);  // the control under the finger may be gone before the drag ends
     motion_.cancel();
     cancelAutoSlide();
     rowAtDragStart_ = slideGroup_.x();
@@ -186,7 +186,7 @@ void SlideView::movedAction(const TouchEvent& event) {
   if (dragState_ == DragState::slide) slideGroup_.setX(rowAtDragStart_ + event.moved().x);
 }
 
-void SlideView::action(const TouchEvent& event) {
+void SlideView::release(const TouchEvent& event) {
   const bool dragged = std::exchange(dragState_, DragState::none) == DragState::slide;
   if (autoSlideState_) resumeAutoSlide();
   if (slides_.empty()) return;

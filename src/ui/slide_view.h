@@ -100,9 +100,9 @@ class SlideView final : public Container, public SlideDrag {
   void arrive(int index);
 
   bool touch(const TouchEvent& event);
-  void beganAction(const TouchEvent& event) override;
-  void movedAction(const TouchEvent& event) override;
-  void action(const TouchEvent& event) override;
+  void takeFocus(const TouchEvent& event) override;
+  void drag(const TouchEvent& event);
+  void release(const TouchEvent& event);
 
   SlideViewOptions options_;
   Group& slideGroup_;

@@ -21,20 +21,19 @@ Listener& listen(DisplayObject& control, TouchHooks hooks) {
 
 bool TouchTarget::touch(const TouchEvent& event) {
   if (event.phase == TouchPhase::began) {
-    press(event);
+    press();
   } else if (touchState_ != TouchState::none) {
     event.phase == TouchPhase::moved ? move(event) : lift(event);
   }
   return true;
 }
 
-void TouchTarget::press(const TouchEvent& event) {
+void TouchTarget::press() {
   touchState_ = TouchState::none;
   if (Ui::of(control_).pageMoveState()) return;
   control_.stage().setFocus(control_);
   run(beganAction);
   touchState_ = TouchState::began;
-  if (SlideDrag* slide = parentSlide()) slide->beganAction(event);
 
   for (auto* list = control_.ancestor<ScrollView>(); list; list = list->ancestor<ScrollView>()) {
     const auto* gliding = dynamic_cast<const Gliding*>(list);
@@ -47,16 +46,14 @@ void TouchTarget::press(const TouchEvent& event) {
 void TouchTarget::move(const TouchEvent& event) {
   if (touchState_ == TouchState::began) touchState_ = TouchState::moved;
 
-  if (ScrollView* list = touchState_ == TouchState::takeSlide ? nullptr : listThatTakes(event.moved())) {
+  if (ScrollView* list = listThatTakes(event.moved())) {
     letGo();
     return list->takeFocus(event);
   }
-  if (SlideDrag* slide = parentSlide()) {
-    if (touchState_ == TouchState::moved && std::abs(event.moved().x) > slideThreshold) {
-      touchState_ = TouchState::takeSlide;
-      run(cancel);
-    }
-    if (touchState_ == TouchState::takeSlide) slide->movedAction(event);
+  auto* slide = control_.ancestor<SlideDrag>();
+  if (slide && touchState_ == TouchState::moved && std::abs(event.moved().x) > slideThreshold) {
+    letGo();
+    return slide->takeFocus(event);
   }
 
   if (movedAction) return run(movedAction, event);
@@ -66,10 +63,6 @@ void TouchTarget::move(const TouchEvent& event) {
 void TouchTarget::lift(const TouchEvent& event) {
   const TouchState state = std::exchange(touchState_, TouchState::none);
   control_.stage().releaseFocus();
-  if (state == TouchState::takeSlide) {
-    if (SlideDrag* slide = parentSlide()) slide->action(event);
-    return;
-  }
   run(event.phase == TouchPhase::ended && state != TouchState::stop ? action : cancel);
 }
 

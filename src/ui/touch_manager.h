@@ -11,9 +11,8 @@ class ScrollView;
 // A carousel's side of a drag that began on one of its slides.
 class SlideDrag {
  public:
-  virtual void beganAction(const TouchEvent& event) = 0;
-  virtual void movedAction(const TouchEvent& event) = 0;
-  virtual void action(const TouchEvent& event) = 0;
+  // Takes the running touch over.
+  virtual void takeFocus(const TouchEvent& event) = 0;
 
  protected:
   ~SlideDrag() = default;
@@ -43,14 +42,13 @@ class TouchTarget final : public TouchListener, public TouchHooks {
   bool touch(const TouchEvent& event) override;
 
  private:
-  enum class TouchState { none, began, stop, moved, takeSlide };
+  enum class TouchState { none, began, stop, moved };
 
-  void press(const TouchEvent& event);
+  void press();
   void move(const TouchEvent& event);
   void lift(const TouchEvent& event);
   void letGo();
   ScrollView* listThatTakes(Point movement) const;
-  SlideDrag* parentSlide() const { return control_.ancestor<SlideDrag>(); }
 
   DisplayObject& control_;
   TouchState touchState_ = TouchState::none;

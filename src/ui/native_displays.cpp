@@ -1,0 +1,50 @@
+#include "ui/native_displays.h"
+
+#include "ui/ui.h"
+
+namespace rovido {
+
+void addNativeDisplay(DisplayObject& widget) {
+  auto* scene = widget.ancestor<SceneObject>();
+  if (const SceneStack* stack = Ui::of(widget).currentScene; !scene && stack) scene = stack->top();
+  if (scene) scene->addNativeDisplay(widget);
+}
+
+void aniTextFieldListener(TextField& field, FieldHooks hooks) {
+  field.onInput = [&ui = Ui::of(field), hooks = std::move(hooks)](InputPhase phase) {
+    switch (phase) {
+      case InputPhase::began: return run(hooks.beganAction);
+      case InputPhase::editing: return run(hooks.editAction);
+      case InputPhase::ended: return run(hooks.endAction);
+      case InputPhase::submitted: break;
+    }
+    run(hooks.action);
+    if (ui.phone.system.info().OS == Os::iphone) ui.widgets.clearKeyboardFocus();
+  };
+}
+
+InlineTextBox::InlineTextBox(Group& parent, const InlineTextBoxOptions& options)
+    : Group(parent),
+      field(add<TextField>(options.size, FieldOptions{.multiLine = true,
+                                                      .placeholder = options.placeholder,
+                                                      .font = {options.font, options.fontSize},
+                                                      .color = options.fontColor,
+                                                      .hasBackground = true})) {
+  // The group is hidden, not the field, which the screen shows again after every popup.
+  setVisible(false);
+  addNativeDisplay(field);
+  aniTextFieldListener(field, {.beganAction = options.focusCallback, .endAction = options.unFocusCallback});
+}
+
+void InlineTextBox::show(bool focus) {
+  setVisible(true);
+  field.setVisible(true);
+  if (focus) field.focus();
+}
+
+void InlineTextBox::hide() {
+  setVisible(false);
+  stage().widgets.clearKeyboardFocus();
+}
+
+}  // namespace rovido
