@@ -13,6 +13,7 @@ class Enterprise;
 class EventManager;
 class LocationManager;
 class PermissionManager;
+class PushCallback;
 class SceneLink;
 class UnconfirmManager;
 struct Published;
@@ -44,6 +45,7 @@ struct Services {
   UnconfirmManager& unconfirm;
   Enterprise& EP;
   SceneLink& SL;
+  PushCallback& push;
 };
 
 }  // namespace rovido

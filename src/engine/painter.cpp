@@ -1,6 +1,7 @@
 #include "engine/painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "engine/shapes.h"
@@ -25,7 +26,12 @@ class Painter {
   void collect(DisplayObject& object, const Placement& parent, Rect clip, bool masked) {
     const double alpha = parent.alpha * object.alpha();
     if (!object.isVisible() || alpha <= hitAreaAlpha) return;
-    const Placement placement{parent.toPixels * object.toParent(), alpha};
+    Placement placement{parent.toPixels * object.toParent(), alpha};
+    if (object.asGroup() && dynamic_cast<Container*>(object.parent())) {
+      // What slides inside a container moves by whole pixels, so that its pieces keep their distances.
+      placement.toPixels.tx = std::round(placement.toPixels.tx);
+      placement.toPixels.ty = std::round(placement.toPixels.ty);
+    }
     const Rect area = placement.toPixels.map(object.localBounds()).intersected(clip);
     if (area.empty()) return;
 

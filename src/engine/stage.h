@@ -38,6 +38,8 @@ class Stage : public Owner {
   // Topmost first, a child before its group.
   std::vector<Weak<DisplayObject>> listenersAt(Point point);
 
+  // At once; for the end of the app.
+  void removeEverything();
   size_t objectCount() const { return objectCount_; }
 
   Scheduler scheduler;
@@ -45,10 +47,6 @@ class Stage : public Owner {
   Pictures& pictures;
   NativeWidgets& widgets;
   Signal<> frameEnded;
-
- protected:
-  // For a subclass whose members the objects use as they die.
-  void removeEverything();
 
  private:
   friend class DisplayObject;

@@ -124,25 +124,31 @@ void SceneStack::hide(SceneObject& scene) {
 }
 
 void SceneStack::removeScene(SceneObject& scene) {
+  const bool wasTop = &scene == top() && scene.isVisible();
   if (std::erase(stack_, &scene) == 0) return;
   everyAction_[Occasion::remove]();
   scene.beganRemove();
   scene.remove();
 
-  // When the screen that goes was the one on view, the one beneath it must not stay hidden.
   if (move_ && !move_->entering) {
     move_->motion.cancel();
     move_.reset();
     Ui::of(*this).hideTouchAvoid();
   }
-  if (!move_ && top() && top()->entry_.fileName != currentSceneName_)
-    setCurrentSceneName(top()->entry_.fileName);
-  if (!move_ && top()) top()->setPosition({}).setVisible(true);
+  if (wasTop && top() && !move_ && !emptying_) uncover(*top());
+}
+
+// The screen above has gone without a motion, and this one must not stay hidden.
+void SceneStack::uncover(SceneObject& scene) {
+  setCurrentSceneName(scene.entry_.fileName);
+  show({.entering = scene, .number = ++movesBegun_}, TransitionMotions::opening(Transition::past));
 }
 
 void SceneStack::allRemoveScene() {
   everyAction_[Occasion::remove]();
+  emptying_ = true;
   while (!stack_.empty()) removeScene(*top());
+  emptying_ = false;
 }
 
 BackKeyAction SceneStack::addBackKeyAction(Action action) {

@@ -101,12 +101,14 @@ class SceneStack final : public Group {
   void finishMove();
   void settleMove();
   void hide(SceneObject& scene);
+  void uncover(SceneObject& scene);
   void setCurrentSceneName(const std::string& path);
   void askToExit();
 
   std::vector<SceneObject*> stack_;  // bottom first
   std::optional<Move> move_;
   int movesBegun_ = 0;
+  bool emptying_ = false;
   std::string currentSceneName_;
   std::string previousSceneName_;
   std::map<Occasion, Callback<>> everyAction_;

@@ -1,0 +1,38 @@
+#include "app/route_table.h"
+
+#include "components/services.h"
+#include "routes/account.h"
+#include "routes/content.h"
+#include "routes/course.h"
+#include "routes/experience.h"
+#include "routes/home.h"
+#include "routes/map.h"
+#include "routes/mypage.h"
+#include "routes/pages.h"
+#include "routes/search.h"
+#include "routes/stamp.h"
+#include "routes/start.h"
+#include "scenes/load.h"
+
+namespace rovido {
+namespace {
+
+template <class... Route>
+void add(Services& app) {
+  (app.ui.routes.add<Route>([&app](SceneStack & stack, Route route) -> auto& {
+    return load(stack, app, std::move(route));
+  }),
+   ...);
+}
+
+}  // namespace
+
+// A route that is missing here has no screen yet; one whose screen is missing does not link.
+void addScreens(Services& app) {
+  using namespace routes;
+  add<Intro>(app);
+  add<Webview, InfoDetail, WeblinkDetail>(app);
+  add<Home>(app);
+}
+
+}  // namespace rovido

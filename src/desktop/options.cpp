@@ -1,0 +1,189 @@
+#include "desktop/options.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHostAddress>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cstdio>
+#include <stdexcept>
+
+#include "base/address.h"
+#include "base/json.h"
+#include "desktop/qt_values.h"
+
+namespace rovido::desktop {
+namespace {
+
+struct BadOption : std::runtime_error {
+  explicit BadOption(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
+
+struct Setting {
+  std::string_view key;
+  std::string BuildSettings::*member;
+  bool isHost;
+};
+
+constexpr Setting configKeys[] = {
+    {"resourceHost", &BuildSettings::resourceHost, true},
+    {"webHost", &BuildSettings::webHost, true},
+    {"mapHost", &BuildSettings::mapHost, true},
+    {"viewer360Host", &BuildSettings::viewer360Host, true},
+    {"shareViewerHost", &BuildSettings::shareViewerHost, true},
+    {"sharePageHost", &BuildSettings::sharePageHost, true},
+    {"payHost", &BuildSettings::payHost, true},
+    {"analyticsHost", &BuildSettings::analyticsHost, true},
+    {"adConversionHost", &BuildSettings::adConversionHost, true},
+    {"appStorePage", &BuildSettings::appStorePage, true},
+    {"resourceHostWord", &BuildSettings::resourceHostWord, false},
+    {"pushServiceId", &BuildSettings::pushServiceId, false},
+    {"pushSenderNumber", &BuildSettings::pushSenderNumber, false},
+    {"analyticsTrackingId", &BuildSettings::analyticsTrackingId, false},
+    {"adConversionId", &BuildSettings::adConversionId, false},
+    {"adConversionLabel", &BuildSettings::adConversionLabel, false},
+    {"socialAppId", &BuildSettings::socialAppId, false},
+    {"socialMailDomain", &BuildSettings::socialMailDomain, false},
+    {"chatServiceAuth", &BuildSettings::chatServiceAuth, false},
+};
+
+constexpr const char* optionsHelp = R"(
+  --phone KIND     android (the default), iphone or desktop
+  --screen WxH     the phone's screen in pixels (default 640x1136)
+  --locale CODE    ko, en, ja or zh (default: the system's)
+  --data-dir DIR   where the app keeps its files (default: the XDG folders)
+  --server URL     an https server in place of the built-in sample server
+  --config FILE    a JSON object with the other hosts and ids, and IS_TEST
+  --help           this text
+  --version        the version)";
+
+Os readPhone(const QString& kind) {
+  if (kind == "android") return Os::android;
+  if (kind == "iphone") return Os::iphone;
+  if (kind == "desktop") return Os::desktop;
+  throw BadOption("--phone takes android, iphone or desktop, not '" + kind + "'");
+}
+
+Size readScreen(const QString& text) {
+  const auto match = QRegularExpression(R"(^(\d{3,4})x(\d{3,4})$)").match(text);
+  const Size size{match.captured(1).toDouble(), match.captured(2).toDouble()};
+  if (size.width < 240 || size.height < size.width || size.height > std::min(4096.0, 3 * size.width)) {
+    throw BadOption("--screen takes an upright size from 240x240 to 4096 high, such as 640x1136, not '" +
+                    text + "'");
+  }
+  return size;
+}
+
+std::string readLocale(const QString& code) {
+  for (const Language language : allLanguages) {
+    if (code == toQt(CODE(language))) return code.toStdString();
+  }
+  throw BadOption("--locale takes ko, en, ja or zh, not '" + code + "'");
+}
+
+BuildSettings readConfig(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw BadOption("--config cannot read '" + path + "'");
+  const Json config = Json::decode(file.readAll().toStdString());
+  if (!config.isObject()) throw BadOption("--config '" + path + "' is not a JSON object");
+
+  BuildSettings settings{.IS_TEST = config["IS_TEST"].isTrue()};
+  for (const auto& [key, value] : config.members()) {
+    if (key == "IS_TEST") continue;
+    const auto* setting = std::ranges::find(configKeys, key, &Setting::key);
+    if (setting == std::end(configKeys)) throw BadOption("--config has no setting '" + toQt(key) + "'");
+    if (!value.isText() || (setting->isHost && !isWebAddress(value.text()))) {
+      throw BadOption("--config needs " + QString(setting->isHost ? "a web address" : "a text") + " for '" +
+                      toQt(key) + "'");
+    }
+    settings.*setting->member = value.text();
+  }
+  return settings;
+}
+
+std::string readServer(const QString& text, bool isTest) {
+  const bool isBare = !text.contains("://");
+  QUrl url(isBare ? "https://" + text : text, QUrl::StrictMode);
+  if (isBare && url.port() < 0) url.setPort(isTest ? BuildSettings::testPort : BuildSettings::livePort);
+  const bool isLoopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+  const bool isSafe = url.scheme() == "https" || (url.scheme() == "http" && isLoopback);
+  if (!url.isValid() || url.host().isEmpty() || !isSafe || url.hasQuery() || url.hasFragment() ||
+      !url.userInfo().isEmpty()) {
+    throw BadOption("--server takes a host or an https address; plain http is for loopback only");
+  }
+  return url.toEncoded(QUrl::StripTrailingSlash).toStdString();
+}
+
+Options readOptions(const QCommandLineParser& parser) {
+  if (!parser.positionalArguments().isEmpty()) {
+    throw BadOption("Unexpected argument '" + parser.positionalArguments().first() + "'");
+  }
+  Options options{.locale = QLocale::system().name().section('_', 0, 0).toStdString()};
+  if (parser.isSet("phone")) options.phone = readPhone(parser.value("phone"));
+  if (parser.isSet("screen")) options.screen = readScreen(parser.value("screen"));
+  if (parser.isSet("locale")) options.locale = readLocale(parser.value("locale"));
+  if (parser.isSet("data-dir")) options.dataDir = QDir(parser.value("data-dir")).absolutePath();
+  if (parser.isSet("config")) options.settings = readConfig(parser.value("config"));
+  if (parser.isSet("server"))
+    options.settings.ROVIDO_URL = readServer(parser.value("server"), options.settings.IS_TEST);
+  return options;
+}
+
+QString folderOf(const Options& options, QStandardPaths::StandardLocation base) {
+  if (!options.dataDir.isEmpty()) return options.dataDir;
+  const QString server =
+      options.usesSampleServer() ? "sample" : toQt(percentEncode(options.settings.ROVIDO_URL));
+  return QStandardPaths::writableLocation(base) + "/rovido/" + server;
+}
+
+}  // namespace
+
+BuildSettings Options::settingsForSampleServer(const std::string& origin) const {
+  BuildSettings local = settings;
+  local.ROVIDO_URL = origin;
+  for (const Setting& setting : configKeys) {
+    if (setting.isHost) local.*setting.member = origin;
+  }
+  return local;
+}
+
+QString Options::dataFolder() const { return folderOf(*this, QStandardPaths::GenericDataLocation); }
+QString Options::cacheFolder() const { return folderOf(*this, QStandardPaths::GenericCacheLocation); }
+
+std::variant<Options, EarlyExit> parseOptions(const QStringList& arguments, const QString& description) {
+  const std::string program = QFileInfo(arguments.first()).fileName().toStdString();
+  QCommandLineParser parser;
+  parser.addOptions({QCommandLineOption("help"), QCommandLineOption("version")});
+  for (const char* name : {"phone", "screen", "locale", "data-dir", "server", "config"}) {
+    parser.addOption({name, "", "value"});
+  }
+  try {
+    if (!parser.parse(arguments)) throw BadOption(parser.errorText());
+    if (parser.isSet("version")) return EarlyExit{0, program + " " ROVIDO_VERSION};
+    if (parser.isSet("help")) {
+      return EarlyExit{0,
+                       "Usage: " + program + " [options]\n" + description.toStdString() + "\n" + optionsHelp};
+    }
+    return readOptions(parser);
+  } catch (const BadOption& bad) {
+    return EarlyExit{2, program + ": " + bad.what()};
+  }
+}
+
+Options parseOptionsOrExit(int argc, char** argv, const QString& description) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const auto parsed = parseOptions(arguments, description);
+  if (const auto* early = std::get_if<EarlyExit>(&parsed)) {
+    std::fprintf(early->status == 0 ? stdout : stderr, "%s\n", early->text.c_str());
+    std::exit(early->status);
+  }
+  return std::get<Options>(parsed);
+}
+
+QString resourceDir() { return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/.."); }
+
+}  // namespace rovido::desktop

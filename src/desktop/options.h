@@ -1,0 +1,41 @@
+// The command line that the app and the driver share.
+#pragma once
+
+#include <QStringList>
+#include <variant>
+
+#include "base/language.h"
+#include "platform/system.h"
+#include "store/build_settings.h"
+
+namespace rovido::desktop {
+
+struct Options {
+  bool usesSampleServer() const { return settings.ROVIDO_URL.empty(); }
+  // The settings with every host pointing at the sample server, so that nothing leaves the machine.
+  BuildSettings settingsForSampleServer(const std::string& origin) const;
+  // These two are the XDG folders unless --data-dir was given. Each server has its own.
+  QString dataFolder() const;
+  QString cacheFolder() const;
+
+  Os phone = Os::android;
+  Size screen{640, 1136};
+  std::string locale = "en";
+  QString dataDir;
+  BuildSettings settings;
+};
+
+// The program is to print `text` and end.
+struct EarlyExit {
+  int status;
+  std::string text;
+};
+
+std::variant<Options, EarlyExit> parseOptions(const QStringList& arguments, const QString& description);
+// Prints and exits instead of returning an EarlyExit.
+Options parseOptionsOrExit(int argc, char** argv, const QString& description);
+
+// The folder that holds bin/, images/ and photos/.
+QString resourceDir();
+
+}  // namespace rovido::desktop

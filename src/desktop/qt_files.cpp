@@ -1,0 +1,73 @@
+#include "desktop/qt_files.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include "desktop/qt_values.h"
+
+namespace rovido::desktop {
+namespace {
+
+constexpr auto userOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+bool isPlainName(std::string_view name) {
+  constexpr std::string_view separators("/\\\0", 3);
+  return !name.empty() && name != "." && name != ".." && name.find_first_of(separators) == name.npos;
+}
+
+bool put(QFileDevice& file, std::string_view bytes) {
+  const auto size = static_cast<qint64>(bytes.size());
+  return file.open(QIODevice::WriteOnly) && file.setPermissions(userOnly) &&
+         file.write(bytes.data(), size) == size && file.flush();
+}
+
+}  // namespace
+
+QString QtFiles::pathOf(Folder folder) const {
+  if (folder == Folder::documents) return dataDir_ + "/documents";
+  return cacheDir_ + (folder == Folder::temporary ? "/temporary" : "/caches");
+}
+
+QString QtFiles::pathOf(const FileRef& file) const {
+  return isPlainName(file.name) ? pathOf(file.folder) + '/' + toQt(file.name) : QString();
+}
+
+bool QtFiles::exists(const FileRef& file) const {
+  return isPlainName(file.name) && QFileInfo(pathOf(file)).isFile();
+}
+
+std::optional<std::string> QtFiles::read(const FileRef& file) const {
+  QFile opened(pathOf(file));
+  if (!exists(file) || !opened.open(QIODevice::ReadOnly)) return std::nullopt;
+  return opened.readAll().toStdString();
+}
+
+bool QtFiles::write(const FileRef& file, std::string_view bytes) {
+  const QString folder = pathOf(file.folder), path = pathOf(file);
+  if (path.isEmpty() || !QDir().mkpath(folder) || !QFile::setPermissions(folder, userOnly | QFile::ExeOwner))
+    return false;
+  if (file.folder != Folder::temporary) {
+    QSaveFile saved(path);
+    return put(saved, bytes) && saved.commit();
+  }
+  // A temporary file need not survive a kill, so it is not worth waiting for the disk.
+  QFile::remove(path);
+  QFile plain(path);
+  if (put(plain, bytes)) return true;
+  plain.remove();
+  return false;
+}
+
+bool QtFiles::remove(const FileRef& file) { return isPlainName(file.name) && QFile::remove(pathOf(file)); }
+
+std::vector<std::string> QtFiles::list(Folder folder) const {
+  std::vector<std::string> names;
+  // A folder that has been made a link is not ours to empty.
+  if (QFileInfo(pathOf(folder)).isSymLink()) return names;
+  for (const QString& name : QDir(pathOf(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    names.push_back(name.toStdString());
+  }
+  return names;
+}
+
+}  // namespace rovido::desktop

@@ -1,0 +1,83 @@
+#include "desktop/qt_fonts.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+#include "base/text.h"
+#include "desktop/qt_values.h"
+
+namespace rovido::desktop {
+namespace {
+
+constexpr int measuringSize = 64;
+constexpr double baselineBelowCenter = 0.37;  // ems; centres Hangul and capitals in their line
+
+QString familyOf(Language language) {
+  constexpr PerLanguage<const char*> regions{{"KR", "KR", "JP", "SC"}};
+  return QStringLiteral("Noto Sans CJK ") + regions[language];
+}
+
+}  // namespace
+
+QFont QtFonts::qtFont(FONT face, double pixelSize) const {
+  QFont font(QStringList{familyOf(language_), QStringLiteral("Noto Color Emoji")});
+  font.setPixelSize(std::max(1, qRound(pixelSize)));
+  font.setBold(face == FONT::BOLD);
+  font.setKerning(false);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::NoSubpixelAntialias);
+  return font;
+}
+
+std::optional<double> QtFonts::advance(char32_t code, FONT face) {
+  Face& cached = faces_[language_][face == FONT::BOLD ? 1 : 0];
+  const auto [entry, isNew] = cached.advances.try_emplace(code);
+  if (!isNew) return entry->second;
+
+  if (code < ' ') return entry->second = 0;
+  if (QChar::isMark(code) || QChar::category(code) == QChar::Other_Format) return std::nullopt;
+  if (!cached.raw) cached.raw = QRawFont::fromFont(qtFont(face, measuringSize));
+  const QList<quint32> glyphs = cached.raw->glyphIndexesForString(QString::fromUcs4(&code, 1));
+  if (glyphs.size() != 1 || glyphs[0] == 0) return std::nullopt;
+  return entry->second =
+             cached.raw->advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics)[0].x() / measuringSize;
+}
+
+double QtFonts::width(std::string_view line, Font font) {
+  double ems = 0;
+  for (std::string_view rest = line; !rest.empty();) {
+    const std::string_view character = firstCharacter(rest);
+    const auto known = advance(codePoint(character), font.face);
+    if (!known) {
+      return QFontMetricsF(qtFont(font.face, measuringSize)).horizontalAdvance(toQt(line)) / measuringSize *
+             font.size;
+    }
+    ems += *known;
+    rest.remove_prefix(character.size());
+  }
+  return ems * font.size;
+}
+
+std::unique_ptr<ShapedLine> QtFonts::shape(std::string_view line, Font font) {
+  constexpr size_t longestLine = 2000;  // bytes; far more than a screen can show
+  QString text = toQt(line.substr(0, longestLine));
+  text.removeIf([](QChar c) { return c < u' '; });
+
+  QTextLayout layout(text, qtFont(font.face, font.size * shapingScale));
+  QTextOption option;
+  option.setUseDesignMetrics(true);
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine only = layout.createLine();
+  only.setNumColumns(static_cast<int>(text.size()));
+  only.setPosition({0, -only.ascent()});
+  layout.endLayout();
+
+  auto shaped = std::make_unique<QtShapedLine>();
+  shaped->runs = layout.glyphRuns();
+  shaped->baseline = font.lineHeight() / 2 + baselineBelowCenter * font.size;
+  return shaped;
+}
+
+}  // namespace rovido::desktop

@@ -1,0 +1,33 @@
+// Routes the phone's system events and its back key.
+#pragma once
+
+#include "base/lifetime.h"
+#include "platform/system.h"
+
+namespace rovido {
+
+class Analytics;
+class Ui;
+class UnconfirmManager;
+
+class EventManager {
+ public:
+  EventManager(Ui& ui, Analytics& analytics, UnconfirmManager& unconfirm)
+      : ui_(ui), analytics_(analytics), unconfirm_(unconfirm) {}
+
+  void systemEventHandler(const SystemEvent& event);
+  // True when the phone must not act on the key.
+  bool keyEventHandler(const KeyEvent& event);
+
+  // The one listener that hears every system event, until another takes its place or its owner is gone.
+  void addChildEventListener(Callback<const SystemEvent&> listener) { childListener_ = std::move(listener); }
+  void removeChildEventListener() { childListener_ = {}; }
+
+ private:
+  Ui& ui_;
+  Analytics& analytics_;
+  UnconfirmManager& unconfirm_;
+  Callback<const SystemEvent&> childListener_;
+};
+
+}  // namespace rovido

@@ -1,0 +1,134 @@
+#include "harness/commands.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+
+namespace rovido::harness {
+namespace {
+
+// The numbers of "1,2 3,4 5"; nothing unless there are exactly `count` and no other words.
+std::optional<std::vector<double>> readNumbers(const std::string& text, size_t count) {
+  std::vector<double> numbers;
+  for (const std::string& word : split(text, "[ ,]+")) {
+    const auto number = toNumber(word);
+    if (!number || std::abs(*number) > 1e9) return std::nullopt;
+    numbers.push_back(*number);
+  }
+  return numbers.size() == count ? std::optional(numbers) : std::nullopt;
+}
+
+struct Invocation {
+  std::vector<double> numbers(size_t count) const {
+    if (auto read = readNumbers(argument, count)) return *read;
+    throw DriverError("expected " + std::to_string(count) + (count == 1 ? " number" : " numbers"));
+  }
+
+  Driver& driver;
+  std::string argument;
+  std::string output;
+};
+
+Millis millis(double number) { return Millis(static_cast<int64_t>(number)); }
+
+void settle(Invocation& call) {
+  if (!call.driver.settle()) throw DriverError("the app did not come to rest");
+}
+
+void tap(Invocation& call) {
+  const auto point =
+      call.argument.find(',') != std::string::npos ? readNumbers(call.argument, 2) : std::nullopt;
+  point ? call.driver.tap(Point{(*point)[0], (*point)[1]}) : call.driver.tap(call.argument);
+}
+
+void drag(Invocation& call) {
+  const auto n = call.numbers(5);
+  call.driver.drag({n[0], n[1]}, {n[2], n[3]}, millis(n[4]));
+}
+
+void wheel(Invocation& call) {
+  const auto n = call.numbers(4);
+  call.driver.wheel({n[0], n[1]}, {n[2], n[3]});
+}
+
+void position(Invocation& call) {
+  const auto n = call.numbers(2);
+  call.driver.moveTo({n[0], n[1]});
+}
+
+void gps(Invocation& call) {
+  if (call.argument != "on" && call.argument != "off") throw DriverError("expected on or off");
+  call.driver.setLocationOn(call.argument == "on");
+}
+
+void push(Invocation& call) {
+  const Json data = Json::decode(call.argument);
+  if (!data.isObject()) throw DriverError("expected a JSON object");
+  call.driver.push(data);
+}
+
+bool isSecret(const std::string& field) {
+  return field == "tokken" || field == "facebook_data" || field.ends_with("token") || field.ends_with("pass");
+}
+
+void requests(Invocation& call) {
+  for (const LoggedRequest& logged : call.driver.network().log()) {
+    call.output += logged.request.body.empty() ? logged.request.url.substr(0, logged.request.url.find('?'))
+                                               : logged.name;
+    for (const auto& [field, value] : logged.fields) {
+      call.output += " " + field + "=" + (isSecret(field) ? "<hidden>" : replaceAll(value, "\r\n", "\\n"));
+    }
+    call.output += "\n";
+  }
+  call.driver.network().clearLog();
+}
+
+struct Command {
+  std::string_view name;
+  std::string_view usage;
+  void (*run)(Invocation&);
+};
+
+constexpr Command commands[] = {
+    {"settle", "until no request, transition or one-shot timer is pending", settle},
+    {"wait", "MS", [](Invocation& call) { call.driver.wait(millis(call.numbers(1)[0])); }},
+    {"tap", "TARGET: a visible text, the end of a picture's path, or X,Y", tap},
+    {"drag", "X,Y X,Y MS", drag},
+    {"wheel", "X,Y DX,DY", wheel},
+    {"scroll", "TARGET: until it is in view", [](Invocation& call) { call.driver.scrollTo(call.argument); }},
+    {"type", "TEXT", [](Invocation& call) { call.driver.type(call.argument); }},
+    {"submit", "the return key", [](Invocation& call) { call.driver.submit(); }},
+    {"back", "the back key", [](Invocation& call) { call.driver.back(); }},
+    {"tree", "prints the top screen and what is visible",
+     [](Invocation& call) { call.output = call.driver.tree(); }},
+    {"shot", "FILE", [](Invocation& call) { call.driver.shot(call.argument); }},
+    {"requests", "prints those sent since the last time", requests},
+    {"position", "LAT,LON", position},
+    {"gps", "on|off", gps},
+    {"push", "JSON", push},
+    {"suspend", "", [](Invocation& call) { call.driver.suspend(); }},
+    {"resume", "", [](Invocation& call) { call.driver.resume(); }},
+};
+
+}  // namespace
+
+std::string runCommand(Driver& driver, const std::string& line) {
+  const std::string text = trim(line);
+  if (text.empty() || text.starts_with('#')) return {};
+  const std::string name = text.substr(0, text.find(' '));
+  const auto* command = std::ranges::find(commands, name, &Command::name);
+  if (command == std::end(commands)) throw DriverError("there is no such command");
+  Invocation call{driver, trim(text.substr(name.size()))};
+  command->run(call);
+  return call.output;
+}
+
+std::string commandHelp() {
+  std::string help;
+  for (const Command& command : commands) {
+    help.append("\n  ").append(command.name).append(10 - command.name.size(), ' ').append(command.usage);
+  }
+  return help;
+}
+
+}  // namespace rovido::harness

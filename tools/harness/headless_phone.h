@@ -1,0 +1,73 @@
+// A phone without a window: real fonts, pictures and files; a virtual clock; a fake network that leads to the
+// sample server; every permission granted. It needs a QGuiApplication; see startQt().
+#pragma once
+
+#include <memory>
+
+#include "desktop/device.h"
+#include "desktop/qt_files.h"
+#include "desktop/qt_fonts.h"
+#include "desktop/qt_http.h"
+#include "desktop/qt_pictures.h"
+#include "desktop/social_stand_in.h"
+#include "harness/fake_transport.h"
+#include "harness/fake_widgets.h"
+#include "harness/virtual_clock.h"
+
+class QTemporaryDir;
+
+namespace rovido::sample {
+class Server;
+}
+
+namespace rovido::harness {
+
+// Keeps Qt running, without a display, for as long as the result lives.
+std::shared_ptr<void> startQt(int& argc, char** argv);
+
+class HeadlessPhone final : private desktop::Shell {
+ public:
+  static constexpr const char* sampleOrigin = "http://sample.test";
+
+  // Without a data folder in the options it uses a temporary one.
+  explicit HeadlessPhone(const desktop::Options& options);
+  virtual ~HeadlessPhone();
+
+ private:
+  std::unique_ptr<QTemporaryDir> temporaryDir_;
+  std::unique_ptr<sample::Server> sampleServer_;
+  desktop::QtHttp realNetwork_;
+
+ public:
+  const desktop::Options options;
+  const BuildSettings settings;
+  VirtualClock clock;
+  desktop::QtFonts fonts;
+  desktop::QtPictures pictures;
+  desktop::QtCodecs codecs;
+  desktop::QtFiles files;
+  FakeTransport network;
+  FakeWidgets widgets;
+  desktop::Device device;
+  desktop::SocialStandIn social;
+  const Phone phone;
+
+  // What the app has asked of the system.
+  std::vector<std::string> openedUrls;
+  std::string pasteboard;
+  int vibrations = 0;
+  bool exitRequested = false;
+  std::optional<std::string> androidPage;  // the address in the Android part's web view, while that is open
+
+ private:
+  RequestEvent answer(const HttpRequest& request);
+
+  void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+  void copyToPasteboard(const std::string& text) override { pasteboard = text; }
+  void vibrate() override { ++vibrations; }
+  void requestExit() override { exitRequested = true; }
+  void showPage(const std::string& url) override { androidPage = url; }
+  bool takeBackKey() override;
+};
+
+}  // namespace rovido::harness
