@@ -22,8 +22,8 @@ Json MyJson::read(const std::string& name) const {
 void MyJson::create(const std::string& name, const Json& table) {
   if (getFileYn(name)) {
     printLine("ERROR : A file that already exists");
-  } else {
-    printLine((update(name, table) ? "CREATED FILE : " : "NOT CREATED FILE : ") + name);
+  } else if (update(name, table)) {
+    printLine("CREATED FILE : " + name);
   }
 }
 

@@ -25,13 +25,18 @@ SearchSetting::Entry readSearchEntry(const Json& json) {
 }
 
 Json toJson(const SearchSetting::Entry& entry) {
+  using namespace std::chrono;
   const DateTime& t = entry.time;
+  const sys_days date = year(t.year) / t.month / t.day;
+  const days sinceNewYear = date - sys_days(year(t.year) / January / 1);
   const Json time = Json::object({{"year", t.year},
                                   {"month", t.month},
                                   {"day", t.day},
                                   {"hour", t.hour},
                                   {"min", t.min},
-                                  {"sec", t.sec}});
+                                  {"sec", t.sec},
+                                  {"wday", static_cast<int>(weekday(date).c_encoding()) + 1},  // 1 is Sunday
+                                  {"yday", static_cast<int>(sinceNewYear.count()) + 1}});
   return Json::object({{"keyword", entry.keyword}, {"time", time}});
 }
 
@@ -126,7 +131,7 @@ Json LanguagePack::builtInMessages() {
 }
 
 std::optional<LanguagePack> LanguagePack::read(const Json& json) {
-  if (!json["message"].isObject()) return std::nullopt;
+  if (json["message"].members().empty()) return std::nullopt;
   return LanguagePack{.default_lang = languageOfKey(json["default_lang"].text()).value_or(Language::US),
                       .set_lang = languageOfKey(json["set_lang"].text()),
                       .supot_lang = readLanguageSet(json["supot_lang"]),

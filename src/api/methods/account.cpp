@@ -20,8 +20,7 @@ void storeLanguagePack(Stores& stores, const Json& response) {
   if (response["language_pack"].members().empty()) return;
   stores.LANG.message = response["language_pack"];
   stores.LANG.is_crash = false;
-  // The version follows the pack, so that neither a kill nor a full disk leaves the old pack marked as
-  // current.
+  // The pack goes first, so that neither a kill nor a full disk leaves the old one marked as current.
   if (!stores.LocalizeManager.save()) return;
   stores.USER_INFO.language_version = response["language_version"].number().value_or(0);
   stores.UserInfoManager.save();
