@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "api/rovido_network.h"
+
+namespace rovido {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+template <class Record>
+Record read(std::string_view json) {
+  return Record::read(Json::decode(json));
+}
+
+TEST(Records, AContentOfTheWrongShapeIsEmptyButForItsId) {
+  const auto content = read<ContentInfo>(R"({"id": 5, "title": {}, "title_sub": false, "keyword": "one",
+      "image_thumbnail": "false", "is_sale": "true", "origin_price": "free", "mapy": 37.5, "mapx": "",
+      "sale_option": 3, "sub_info": {"room_info": []}, "more_info_url": {"label": "Site", "url": ""}})");
+  EXPECT_EQ(content.id.text, "5");
+  EXPECT_EQ(content.title + content.title_sub + content.image_thumbnail, "");
+  EXPECT_THAT(content.keyword, IsEmpty());
+  EXPECT_THAT(content.sale_option, IsEmpty());
+  EXPECT_FALSE(content.is_sale);
+  EXPECT_EQ(content.origin_price, 0);
+  EXPECT_FALSE(content.position);
+  EXPECT_FALSE(content.room_info);
+  EXPECT_FALSE(content.more_info_url);
+}
+
+TEST(Records, NumbersMayComeAsTextsAndCodesAsNumbers) {
+  const auto content =
+      read<ContentInfo>(R"({"mapy": "37.5", "mapx": 127, "origin_price": "15000", "sale_type": 3,
+      "category_main": "accommodation", "image_360": [{"thumbnail": "t.jpg"}],
+      "sale_option": [{"price": "100", "state": true, "sub_option": [{"sub_option": [{"price": 3}]}]}]})");
+  EXPECT_EQ(content.position, (Position{.lat = 37.5, .lon = 127}));
+  EXPECT_EQ(content.origin_price, 15000);
+  EXPECT_EQ(content.sale_type, ContentInfo::SaleType::both);
+  EXPECT_EQ(content.category_main, ContentInfo::Category::accommodation);
+  EXPECT_THAT(content.image_360, ElementsAre("t.jpg"));
+  EXPECT_EQ(content.sale_option.at(0).price, 100);
+  EXPECT_EQ(content.sale_option.at(0).sub_option.at(0).sub_option.at(0).price, 3);
+}
+
+TEST(Records, ADDayNeedsBothOfItsFields) {
+  EXPECT_FALSE(read<ContentInfo>(R"({"d_day": {"progress": "before", "d_day": 3}})").d_day);
+  EXPECT_FALSE(read<CourseInfo>(R"({"progress": "before", "d_day": ""})").d_day);
+  EXPECT_EQ(read<ContentInfo>(R"({"avail_date": {}, "d_day": {}})").d_day.value().progress,
+            DDay::Progress::ended);
+  EXPECT_EQ(read<CourseInfo>(R"({"progress": "before", "d_day": 0})").d_day.value().progress,
+            DDay::Progress::before);
+}
+
+TEST(Records, RoomsOfBothFormsComeInTheOrderOfTheirCodes) {
+  const auto rooms =
+      RoomInfo::readAll(Json::decode(R"({"attic": {}, "double": {"price": ["", "9"], "num_of_people": ""},
+      "single": {"price": [30000], "num_of_people": {"min": 1, "max": "2"}}, "twin": {"num_of_people": {"min": 2, "max": ""}}})"));
+  std::vector<std::string> lines;
+  for (const RoomInfo& room : rooms) {
+    lines.push_back(room.code + ":" + room.price + ":" +
+                    room.num_of_people.value_or(NumOfPeople{"-", "-"}).max);
+  }
+  EXPECT_THAT(lines, ElementsAre("single:30000:2", "twin::-", "double::-", "attic::-"));
+
+  const TravelEtcRoom room = read<TravelEtcInfo>(R"({"image": {"twin": ["a.jpg"]},
+      "room": {"twin": {"bed": true, "locker": false, "solo_wash": true, "etc": "Towels"}}})")
+                                 .room.at(0);
+  EXPECT_THAT(room.option, ElementsAre("solo_wash", "bed"));
+  EXPECT_THAT(room.image_room, ElementsAre("a.jpg"));
+  EXPECT_EQ(room.etc, "Towels");
+}
+
+TEST(Records, ElementsWithoutACardAreLeftOut) {
+  const auto elements = readPreviewElements(Json::decode(R"([
+      {"element_type": "review"}, {"element_type": "bundle", "bundle_type": "featured"}, 7,
+      {"element_type": "featured", "image_thumbnail": false, "child_content": [1, "b"]},
+      {"element_type": "bundle", "bundle_type": "content_goods"}, {"element_type": "stamp"}])"));
+  ASSERT_EQ(elements.size(), 3U);
+  EXPECT_THAT(std::get<FeaturedPreview>(elements[0]).child_content, ElementsAre(Id{"1"}, Id{"b"}));
+  EXPECT_EQ(std::get<BundleInfo>(elements[1]).bundle_type, BundleInfo::Type::content_goods);
+  EXPECT_TRUE(std::holds_alternative<StampInfo>(elements[2]));
+}
+
+TEST(Records, ResultGroupsWithHitsComeInAFixedOrder) {
+  std::vector<std::string> codes;
+  for (const RadarGroup& group : readRadarGroups(Json::decode(R"({"result_stamp": {"stamp": {"count": "4"}},
+      "result_content": {"accommodation": {"count": 1}, "cafe": {"count": 1}, "experience": {"count": 0}, "travel": {"count": 9}},
+      "result_course": {"course": {"count": 2}}})"))) {
+    codes.push_back(group.code);
+  }
+  EXPECT_THAT(codes, ElementsAre("course", "travel", "accommodation", "cafe", "stamp"));
+}
+
+TEST(Records, TheServersWordsForNothingAreNothing) {
+  for (const Json& nothing : {Json(), Json(false), Json("false"), Json("")}) {
+    SCOPED_TRACE(nothing.encode());
+    EXPECT_FALSE(ReviewInfo::read(Json::object({{"activate_id", nothing}})).activate_id);
+    EXPECT_FALSE(Identity::read(Json::object({{"nickname", nothing}})).hasNickname());
+    EXPECT_FALSE(TrackingAnswer::read(Json::object({{"new_stamp_activate", nothing}})).new_stamp_activate);
+    EXPECT_FALSE(MypageInfo::read(Json::object({{"count_follower", nothing}})).count_follower);
+  }
+  EXPECT_EQ(read<MypageInfo>(R"({"count_follower": 0})").count_follower, 0);
+}
+
+TEST(Records, AReviewOrAGiftIsDueOnlyWhereTheServerSaysSo) {
+  EXPECT_TRUE(read<CheckinInfo>("{}").is_review_write);
+  EXPECT_FALSE(read<CheckinInfo>(R"({"is_review_write": false})").is_review_write);
+  EXPECT_TRUE(read<StampInfo>("{}").is_receive_gift);
+  EXPECT_FALSE(read<StampInfo>(R"({"is_receive_gift": false})").is_receive_gift);
+}
+
+TEST(Records, OnlyTrueIsUpToDate) {
+  using enum VersionInfo::State;
+  EXPECT_EQ(read<VersionInfo>(R"({"state": true})").state, upToDate);
+  EXPECT_EQ(read<VersionInfo>(R"({"state": "true"})").state, optionalUpdate);
+  EXPECT_EQ(read<VersionInfo>(R"({"state": "importance_update"})").state, forcedUpdate);
+}
+
+TEST(Records, APushMessageNamesItsItem) {
+  const auto push = read<PushData>(
+      R"({"alram_type": "admin", "element_type": "order_sheet", "element_id": 4, "stacked_notifications": []})");
+  EXPECT_EQ(push.alram_type, PushData::AlramType::admin);
+  EXPECT_EQ(push.element_type, ElementType::order_sheet);
+  EXPECT_FALSE(push.stacked_notifications);
+  EXPECT_EQ(read<PushData>(R"({"element_type": "coupon"})").element_type, ElementType::other);
+}
+
+}  // namespace
+}  // namespace rovido

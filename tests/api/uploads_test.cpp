@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "support/client.h"
+
+namespace rovido {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Pair;
+
+std::string field(const std::string& name, const std::string& value) {
+  return "--B\r\ncontent-disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+}
+
+std::string file(const std::string& name, const std::string& fileName, const std::string& lines) {
+  return "--B\r\ncontent-disposition: form-data; name=\"" + name + "\"; filename=\"" + fileName +
+         "\"\r\nContent-Type: image/jpeg\r\n\r\n" + lines + "\r\n\r\n";
+}
+
+const std::string closing = "\r\n--B--\r\n";
+
+struct Uploads : testing::Test, test::Client {
+  Uploads() {
+    stores.USER_INFO = {.user_id = {"mina"}, .access_token = "token", .nickname = "미나"};
+    headless.files.write({Folder::documents, "new.jpg"}, std::string(58, '\0'));
+  }
+
+  std::string boundary() const { return lastRequest().body.substr(6, 45); }
+  std::string body() const { return replaceAll(lastRequest().body, boundary(), "B"); }
+
+  const std::string photoLines = std::string(76, 'A') + "\r\nAA==";
+  std::vector<RequestEvent> events;
+  const RovidoNetwork::UploadListener listener{
+      caller, [this](const RequestEvent& event) { events.push_back(event); }};
+};
+
+TEST_F(Uploads, ANewReviewByteForByte) {
+  RVN.uploadReview({"c1"}, {}, 4, "a&b=%\nc\r\nd\n\re\r\rf", {{"new.jpg"}}, listener);
+  EXPECT_EQ(body(), "\r\n\r\n" + field("user_id", "mina") + field("nickname", "미나") +
+                        field("travel_id", "c1") + field("active_id", "false") + field("rating_score", "4") +
+                        field("content", "a&b=%\r\nc\r\nd\r\ne\r\n\r\nf") + field("cnt_image", "1") +
+                        file("review_upload_1", "image1.jpg", photoLines) + closing);
+  EXPECT_THAT(boundary(), testing::MatchesRegex("MPFD-[0-9a-f]{40}"));
+  EXPECT_THAT(
+      lastRequest().headers,
+      ElementsAre(Pair("Content-Type", "multipart/form-data; boundary=" + boundary()),
+                  Pair("Content-Length", std::to_string(lastRequest().body.size())), Pair("Accept", "*/*"),
+                  Pair("Accept-Encoding", "gzip"), Pair("Accept-Language", "en-us"),
+                  Pair("connection", "keep-alive"), Pair("Customer-Header", "Custom Header Value")));
+  EXPECT_EQ(lastRequest().url, "http://sample.test/uploadReview");
+  EXPECT_EQ(lastRequest().timeout, 60s);
+
+  const std::string first = boundary();
+  RVN.uploadReview({"c1"}, {"k7"}, 4, "", {}, listener);
+  EXPECT_NE(boundary(), first);
+  EXPECT_THAT(body(), HasSubstr(field("active_id", "k7")));
+  EXPECT_THAT(body(), EndsWith(field("cnt_image", "0") + closing));
+}
+
+TEST_F(Uploads, AnEditSendsOnlyItsNewPhotosUnderTheirPlaces) {
+  RVN.modifyReview({"r1"}, 5, "text", {{"https://a/1.jpg", true}, {"new.jpg"}, {"https://a/3.jpg", true}},
+                   listener);
+  EXPECT_EQ(body(), "\r\n\r\n" + field("user_id", "mina") + field("nickname", "미나") +
+                        field("review_id", "r1") + field("rating_score", "5") + field("content", "text") +
+                        field("cnt_image", "3") + file("review_upload_2", "image2.jpg", photoLines) +
+                        field("upload_index", R"(["https://a/1.jpg",true,"https://a/3.jpg"])") + closing);
+}
+
+TEST_F(Uploads, AnIdCannotBreakOutOfAHeader) {
+  stores.USER_INFO.user_id = {"a\"\r\nX: y\\"};
+  RVN.uploadUserProfile({Folder::documents, "new.jpg"}, listener);
+  EXPECT_THAT(body(), EndsWith(file("profile_image", "a%22%0D%0AX: y%5C.jpg", photoLines) + closing));
+}
+
+TEST_F(Uploads, TheListenerHearsEveryEventAndTheClientJudgesNone) {
+  network.fail("uploadUserProfile", 500);
+  RVN.uploadUserProfile({Folder::documents, "new.jpg"}, listener);
+  network.deliverDue();
+  ASSERT_EQ(events.size(), 3U);
+  EXPECT_EQ(events[1].phase, RequestEvent::Phase::progress);
+  EXPECT_EQ(events[2].status, 500);
+  EXPECT_EQ(takeAlert(), "");
+}
+
+TEST_F(Uploads, APhotoThatCannotBeReadFailsTheUploadAndNothingIsSent) {
+  RVN.uploadReview({"c1"}, {}, 4, "", {{"new.jpg"}, {"gone.jpg"}}, listener);
+  RVN.modifyReview({"r1"}, 4, "", {{"../documents/user_data.json"}}, listener);
+  RVN.uploadUserProfile({Folder::temporary, "gone.jpg"}, listener);
+  EXPECT_EQ(std::ranges::count(events, true, &RequestEvent::isError), 3);
+  EXPECT_TRUE(network.log().empty());
+}
+
+}  // namespace
+}  // namespace rovido
