@@ -15,7 +15,7 @@
 
 namespace rovido {
 
-class TestApp final : public harness::Driver {
+class TestApp : public harness::Driver {
  public:
   // The sample server's members.
   static constexpr const char* member = "mina@example.com";
