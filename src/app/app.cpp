@@ -5,6 +5,7 @@
 #include "managers/analytics.h"
 #include "managers/enterprise.h"
 #include "managers/event_manager.h"
+#include "managers/image_cache.h"
 #include "managers/location_manager.h"
 #include "managers/permission_manager.h"
 #include "managers/published.h"
@@ -45,6 +46,7 @@ struct App::Configuration final : Owner {
   TranslateManager translate{stores.LANG, stores.USER_INFO, phone.system.info().localeLanguage};
   Alerts alerts{phone.widgets, phone.system, translate};
   RovidoNetwork RVN{phone, settings, stores, translate, alerts, clientHooks()};
+  ImageCache images{phone, settings, RVN};
   Ui ui{phone, stores, translate, alerts, uiHooks()};
   Published published;
   RuntimeManager runtime;
@@ -64,6 +66,7 @@ struct App::Configuration final : Owner {
                     .translate = translate,
                     .alerts = alerts,
                     .RVN = RVN,
+                    .images = images,
                     .ui = ui,
                     .LoadingLayer = ui.LoadingLayer,
                     .published = published,
@@ -100,6 +103,7 @@ void App::start() {
                           .scalesNativeFonts = false,
                           .locationThreshold = 10,
                           .locationAccuracy = 10});
+  app.images.clearTempDir();
   app.ui.IntroLayer.show();
   if (app.phone.system.info().OS == Os::desktop) addDesktopBackButton();
   app.phone.push.idsAvailable({*config_, [&app](const PushIds& ids) {

@@ -11,6 +11,7 @@ namespace rovido {
 
 class Enterprise;
 class EventManager;
+class ImageCache;
 class LocationManager;
 class PermissionManager;
 class PushCallback;
@@ -23,6 +24,8 @@ struct Services {
   // The language's key as it goes into an address.
   std::string langKey() const { return std::string(languageKey(translate.getLangCode())); }
 
+  // The current stack's; null while there is none.
+  SceneObject* topScreen() const { return ui.currentScene ? ui.currentScene->top() : nullptr; }
   // Opens a screen on the current stack.
   template <class Route>
   void go(Route route, GoOptions options = {}) const {
@@ -36,6 +39,7 @@ struct Services {
   TranslateManager& translate;
   Alerts& alerts;
   RovidoNetwork& RVN;
+  ImageCache& images;
   Ui& ui;
   LoadingOverlay& LoadingLayer;
   Published& published;

@@ -10,6 +10,7 @@
 
 namespace rovido {
 
+class Group;
 class ListView;
 
 // The two tendency categories that score highest, the smaller first: 1 nature, 2 culture, 3 history, 4
@@ -28,6 +29,8 @@ struct Published {
   Callback<> getMyPageLatestInfo;
 
   std::vector<CourseInfo> BEST_COURSE;  // by the home screen, for the keyword search
+
+  Weak<Group> isImageViewer;  // the image viewer, for as long as one is open
 };
 
 }  // namespace rovido

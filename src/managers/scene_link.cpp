@@ -2,6 +2,7 @@
 
 #include "api/rovido_network.h"
 #include "managers/enterprise.h"
+#include "managers/opening.h"
 #include "routes/content.h"
 #include "routes/course.h"
 #include "routes/mypage.h"
@@ -11,17 +12,6 @@
 #include "ui/ui.h"
 
 namespace rovido {
-namespace {
-
-// A reply that opens a route with the answer as its `info`.
-template <class Route, class Info = decltype(Route::info)>
-Reply<Info> opening(SceneStack& stack) {
-  return {.owner = *stack.top(),
-          .hold = Ui::of(stack).LoadingLayer.hold(),
-          .onOk = [&stack](const Info& info) { stack.go(Route{.info = info}); }};
-}
-
-}  // namespace
 
 void SceneLink::moveScene(ElementType type, const Id& id, SceneStack* stack) {
   if (!stack) stack = ui_.currentScene;
