@@ -12,6 +12,7 @@
 #include "managers/push_callback.h"
 #include "managers/runtime_manager.h"
 #include "managers/scene_link.h"
+#include "managers/social_login.h"
 #include "managers/unconfirm_manager.h"
 #include "routes/start.h"
 #include "ui/buttons.h"
@@ -55,6 +56,7 @@ struct App::Configuration final : Owner {
   LocationManager location{phone, ui.scheduler, runtime, EP};
   PermissionManager permissions{ui};
   UnconfirmManager unconfirm{RVN, ui};
+  SocialLogin social{ui, RVN, settings};
   EventManager events{ui, analytics, unconfirm};
   SceneLink SL{RVN, ui, EP};
   PushCallback push{ui, SL, unconfirm};
@@ -74,6 +76,7 @@ struct App::Configuration final : Owner {
                     .location = location,
                     .permissions = permissions,
                     .unconfirm = unconfirm,
+                    .social = social,
                     .EP = EP,
                     .SL = SL,
                     .push = push};

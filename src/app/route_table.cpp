@@ -31,6 +31,7 @@ void add(Services& app) {
 void addScreens(Services& app) {
   using namespace routes;
   add<Intro>(app);
+  add<Login>(app);
   add<Webview, InfoDetail, WeblinkDetail>(app);
   add<Home>(app);
 }

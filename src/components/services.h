@@ -16,6 +16,7 @@ class LocationManager;
 class PermissionManager;
 class PushCallback;
 class SceneLink;
+class SocialLogin;
 class UnconfirmManager;
 struct Published;
 
@@ -47,6 +48,7 @@ struct Services {
   LocationManager& location;
   PermissionManager& permissions;
   UnconfirmManager& unconfirm;
+  SocialLogin& social;
   Enterprise& EP;
   SceneLink& SL;
   PushCallback& push;
