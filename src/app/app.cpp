@@ -13,6 +13,7 @@
 #include "managers/runtime_manager.h"
 #include "managers/scene_link.h"
 #include "managers/social_login.h"
+#include "managers/tracking_manager.h"
 #include "managers/unconfirm_manager.h"
 #include "routes/start.h"
 #include "ui/buttons.h"
@@ -38,6 +39,8 @@ struct App::Configuration final : Owner {
   }
 
   void onServerDown(const ServerStateInfo& info) {
+    tracking.stop();
+    tracking.emptyQueues();
     showServerDown(ui, info.server_down_title, info.server_down_content);
   }
 
@@ -60,6 +63,7 @@ struct App::Configuration final : Owner {
   EventManager events{ui, analytics, unconfirm};
   SceneLink SL{RVN, ui, EP};
   PushCallback push{ui, SL, unconfirm};
+  TrackingManager tracking{RVN, ui, settings, location, runtime, SL};
 
   Services services{.phone = phone,
                     .settings = settings,
@@ -79,6 +83,7 @@ struct App::Configuration final : Owner {
                     .social = social,
                     .EP = EP,
                     .SL = SL,
+                    .tracking = tracking,
                     .push = push};
 };
 

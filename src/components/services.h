@@ -17,6 +17,7 @@ class PermissionManager;
 class PushCallback;
 class SceneLink;
 class SocialLogin;
+class TrackingManager;
 class UnconfirmManager;
 struct Published;
 
@@ -51,6 +52,7 @@ struct Services {
   SocialLogin& social;
   Enterprise& EP;
   SceneLink& SL;
+  TrackingManager& tracking;
   PushCallback& push;
 };
 

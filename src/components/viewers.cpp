@@ -42,9 +42,7 @@ Gallery::Gallery(Group& layer, Services& app, SceneObject& opener)
       slides_(newSlideView(*this, {.size = {640_w, 937_h}, .gap = 50, .is_sequens_load = true})) {
   newBackdrop(*this, black).toBack();
   slides_.setPosition(screen().center());
-  newButton(*this, G_IMG_DIR + "common/btn_close_c.png", G_IMG_DIR + "common/btn_close_b.png", [this] {
-    hide();
-  }).setAnchor(Anchor::topLeft);
+  newLightCloseButton(*this, [this] { hide(); }).setAnchor(Anchor::topLeft);
 
   stayWith(opener);
   setY(screen().h);

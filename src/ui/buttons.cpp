@@ -25,6 +25,11 @@ Group& newButton(Group& parent, const std::string& stem, Action onRelease) {
   return newButton(parent, stem + "_a.png", stem + "_b.png", std::move(onRelease));
 }
 
+Group& newLightCloseButton(Group& parent, Action onRelease) {
+  return newButton(parent, G_IMG_DIR + "common/btn_close_c.png", G_IMG_DIR + "common/btn_close_b.png",
+                   std::move(onRelease));
+}
+
 LabelButton::LabelButton(Group& parent, const LabelButtonOptions& options)
     : Group(parent),
       bg(add<Rectangle>(options.size, options.fill, options.cornerRadius)),

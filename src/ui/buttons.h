@@ -16,6 +16,9 @@ Group& newButton(Group& parent, const std::string& defaultFile, const std::strin
 // The same for the usual pair of pictures, `stem`_a.png and `stem`_b.png.
 Group& newButton(Group& parent, const std::string& stem, Action onRelease);
 
+// The white cross, for dark backgrounds.
+Group& newLightCloseButton(Group& parent, Action onRelease);
+
 struct LabelButtonOptions {
   std::string label;
   Size size;

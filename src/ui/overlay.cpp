@@ -29,13 +29,7 @@ void Overlay::leaveBy(Motion motion) {
   transitionTo(std::move(motion));
 }
 
-void Overlay::coverNativeWidgets() {
-  const SceneStack* stack = Ui::of(*this).currentScene;
-  if (!stack || !stack->top()) return;
-  for (DisplayObject* widget : stack->top()->getNativeDisplay()) {
-    if (widget->isVisible()) covered_.emplace_back(widget->setVisible(false));
-  }
-}
+void Overlay::coverNativeWidgets() { nativeCover_.cover(Ui::of(*this)); }
 
 Action Overlay::whileOpen(Action action) {
   return [this, action = std::move(action)] {
@@ -45,9 +39,7 @@ Action Overlay::whileOpen(Action action) {
 
 void Overlay::giveBack() {
   backKeyAction_.release();
-  for (const auto& widget : std::exchange(covered_, {})) {
-    if (widget) widget->setVisible(true);
-  }
+  nativeCover_.uncover();
 }
 
 }  // namespace rovido

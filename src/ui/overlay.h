@@ -2,8 +2,7 @@
 // panels and input pages.
 #pragma once
 
-#include <vector>
-
+#include "ui/native_cover.h"
 #include "ui/scene_object.h"
 
 namespace rovido {
@@ -42,7 +41,7 @@ class Overlay : public Group {
   bool open_ = true;
   BackKeyAction backKeyAction_;
   Task entrance_;
-  std::vector<Weak<DisplayObject>> covered_;
+  NativeCover nativeCover_;
 };
 
 }  // namespace rovido

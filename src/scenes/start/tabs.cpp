@@ -2,6 +2,7 @@
 
 #include "components/services.h"
 #include "managers/published.h"
+#include "managers/tracking_manager.h"
 #include "managers/unconfirm_manager.h"
 #include "ui/list_view.h"
 #include "ui/tab_bar.h"
@@ -30,6 +31,7 @@ MenuTab menuTab(Ui& ui, const Tab& tab) {
 }
 
 void pressHome(Services& app) {
+  app.tracking.start();
   if (app.ui.mc_home.size() == 1) app.published.refreshRealtimeReview();
 }
 
