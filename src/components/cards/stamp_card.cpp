@@ -68,7 +68,8 @@ StampCard::StampCard(Group& parent, Services& app, const StampInfo& tour, Size s
 
 StampCard& newStamp(Group& parent, Services& app, const StampInfo& tour, const CardOptions& options) {
   StampCard& card = forms::stamp(parent, app, tour, options);
-  newImage(card, G_IMG_DIR + "stamp/stamp_mark.png").place(Anchor::bottom, {0, card.title.top() - 25_h});
+  auto& mark = newImage(card, G_IMG_DIR + "stamp/stamp_mark.png").setBottom(card.title.top() - 25_h);
+  mark.setTop(std::max(mark.top(), card.area().top));  // two lines of title would push it off a low card
   return card;
 }
 
