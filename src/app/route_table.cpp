@@ -33,7 +33,8 @@ void addScreens(Services& app) {
   add<Intro>(app);
   add<Login>(app);
   add<Webview, InfoDetail, WeblinkDetail>(app);
-  add<Home>(app);
+  add<Home, Feed>(app);
+  add<Course>(app);
 }
 
 }  // namespace rovido

@@ -1,4 +1,4 @@
-// What one screen leaves for others to find. Lists and callbacks go with the screen that published them.
+// What one screen leaves for others to find. Callbacks go with the screen that published them.
 #pragma once
 
 #include <optional>
@@ -11,8 +11,6 @@
 namespace rovido {
 
 class Group;
-class ListView;
-
 // The two tendency categories that score highest, the smaller first: 1 nature, 2 culture, 3 history, 4
 // sports, 5 shopping, 6 food. Of equal scores the earlier category wins.
 std::pair<int, int> calcAnalisys(const std::vector<double>& scores);
@@ -23,8 +21,7 @@ struct Published {
   std::vector<RegionCountry> NEW_REGION_DATA;
   std::optional<std::vector<double>> ANALYSIS;  // the tendency scores, once the user has taken the test
 
-  // By the tabs' root screens, for the tab bar.
-  Weak<ListView> scroll_home, scroll_course, scroll_stamp, scroll_travel_goods, scroll_mypage;
+  // By the tabs' root screens, for when their tabs are pressed.
   Callback<> refreshRealtimeReview;
   Callback<> getMyPageLatestInfo;
 

@@ -1,6 +1,7 @@
 #include "ui/scene_object.h"
 
-#include "ui/scene_stack.h"
+#include "ui/tab_bar.h"
+#include "ui/ui.h"
 
 namespace rovido {
 
@@ -26,6 +27,14 @@ bool SceneObject::runBackKeyAction() {
   backActions_.pop_back();
   action();
   return true;
+}
+
+void SceneObject::setTabBar(TabBarMode mode) {
+  const Ui& ui = Ui::of(*this);
+  if (!ui.MENU || ui.currentScene != &stack_ || stack_.onView() != this) return;
+  ui.MENU->targetScroll(tabBarList);
+  if (mode == TabBarMode::enabled) ui.MENU->enable();
+  if (mode == TabBarMode::disabled) ui.MENU->disable();
 }
 
 void SceneObject::addNativeDisplay(DisplayObject& widget) {

@@ -16,6 +16,7 @@
 namespace rovido {
 
 class SceneStack;
+class ScrollView;
 
 // Removes its action, from the screen that it was added to.
 using BackKeyAction = Handle<struct BackKeyTag>;
@@ -61,8 +62,12 @@ class SceneObject : public Group {
   bool allNativeDisplayShow() { return setNativeDisplayVisible(true); }
   bool allNativeDisplayHide() { return setNativeDisplayVisible(false); }
 
+  // Changes the tab bar until this screen shows again. A screen that is not the one on view cannot.
+  void setTabBar(TabBarMode mode);
+
   PermitAlarm permitAlarm;
   TabBarMode tabBar = TabBarMode::disabled;
+  Weak<ScrollView> tabBarList;  // the list whose flicks hide and show the tab bar while this screen is on view
   bool isInstance = false;
 
  private:

@@ -73,10 +73,7 @@ void SceneStack::show(Move move, const TransitionMotions& motions) {
   move_ = std::move(move);
 
   everyAction_[Occasion::show]();
-  if (const Weak<TabBar> menu = Ui::of(*this).MENU; menu && entering) {
-    if (entering->tabBar == TabBarMode::enabled) menu->enable();
-    if (entering->tabBar == TabBarMode::disabled) menu->disable();
-  }
+  if (entering) entering->setTabBar(entering->tabBar);
   if (entering) entering->beganShow();
   if (stillOn() && leaving) leaving->preHide();
   if (!stillOn()) return;
@@ -152,9 +149,7 @@ void SceneStack::allRemoveScene() {
 }
 
 BackKeyAction SceneStack::addBackKeyAction(Action action) {
-  // A screen that is closing would take the action with it.
-  SceneObject* scene = move_ && move_->closes ? move_->entering.get() : top();
-  return scene ? scene->addBackKeyAction(std::move(action)) : BackKeyAction();
+  return onView() ? onView()->addBackKeyAction(std::move(action)) : BackKeyAction();
 }
 
 void SceneStack::setCurrentSceneName(const std::string& path) {

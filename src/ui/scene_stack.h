@@ -65,6 +65,8 @@ class SceneStack final : public Group {
 
   size_t size() const { return stack_.size(); }
   SceneObject* top() const { return stack_.empty() ? nullptr : stack_.back(); }
+  // The top screen, or the one being uncovered while that closes.
+  SceneObject* onView() const { return move_ && move_->closes ? move_->entering.get() : top(); }
   // The path of the screen last opened or uncovered, and the one before it.
   const std::string& getCurrentSceneName() const { return currentSceneName_; }
   std::string getPreviousSceneName() const { return previousSceneName_.empty() ? "nil" : previousSceneName_; }

@@ -1,33 +1,24 @@
 #include "scenes/start/tabs.h"
 
 #include "components/services.h"
+#include "components/tutorial.h"
 #include "managers/published.h"
 #include "managers/tracking_manager.h"
 #include "managers/unconfirm_manager.h"
-#include "ui/list_view.h"
 #include "ui/tab_bar.h"
 
 namespace rovido {
 namespace {
 
-struct Tab {
-  std::string icon;
-  SceneStack& stack;
-  const Weak<ListView>& list;  // its root screen's, once that has published one
-  Action onPress;
-};
-
-MenuTab menuTab(Ui& ui, const Tab& tab) {
-  const auto press = [&ui, tab] {
-    ui.MENU->targetScroll(tab.list ? Weak<ScrollView>(*tab.list) : Weak<ScrollView>());
-    ui.currentScene = &tab.stack;
-    run(tab.onPress);
+MenuTab menuTab(const std::string& icon, SceneStack& stack, Action onPress = {}) {
+  const auto press = [&stack, onPress = std::move(onPress)] {
+    Ui::of(stack).currentScene = &stack;
+    if (SceneObject* top = stack.top()) top->setTabBar(top->tabBar);
+    run(onPress);
   };
-  const std::string stem = G_IMG_DIR + "menu/btn_" + tab.icon;
-  return {.defaultFile = stem + "_a.png",
-          .overFile = stem + "_b.png",
-          .obj = *tab.stack.parent(),
-          .press = press};
+  const std::string stem = G_IMG_DIR + "menu/btn_" + icon;
+  return {
+      .defaultFile = stem + "_a.png", .overFile = stem + "_b.png", .obj = *stack.parent(), .press = press};
 }
 
 void pressHome(Services& app) {
@@ -44,13 +35,12 @@ void pressMypage(Services& app) {
 
 void buildTabBar(Services& app) {
   Ui& ui = app.ui;
-  const Published& lists = app.published;
   ui.MENU = ui.MenuLayer.add<TabBar>(std::vector{
-      menuTab(ui, {"home", ui.mc_home, lists.scroll_home, [&app] { pressHome(app); }}),
-      menuTab(ui, {"travel", ui.mc_travel, lists.scroll_course}),
-      menuTab(ui, {"stamp", ui.mc_stamp, lists.scroll_stamp}),
-      menuTab(ui, {"experience", ui.mc_travel_goods, lists.scroll_travel_goods}),
-      menuTab(ui, {"mypage", ui.mc_mypage, lists.scroll_mypage, [&app] { pressMypage(app); }}),
+      menuTab("home", ui.mc_home, [&app] { pressHome(app); }),
+      menuTab("travel", ui.mc_travel),
+      menuTab("stamp", ui.mc_stamp, [&app] { showTutorialOnce(app, Tutorial::stamptour); }),
+      menuTab("experience", ui.mc_travel_goods),
+      menuTab("mypage", ui.mc_mypage, [&app] { pressMypage(app); }),
   });
 }
 
