@@ -28,6 +28,7 @@ struct Published {
   std::vector<CourseInfo> BEST_COURSE;  // by the home screen, for the keyword search
 
   Weak<Group> isImageViewer;  // the image viewer, for as long as one is open
+  Weak<Group> isShare;        // and the share sheet
 };
 
 }  // namespace rovido

@@ -1,0 +1,123 @@
+#include "components/share_sheet.h"
+
+#include "base/address.h"
+#include "components/services.h"
+#include "managers/published.h"
+#include "managers/social_login.h"
+#include "ui/buttons.h"
+#include "ui/dim.h"
+#include "ui/images.h"
+#include "ui/overlay.h"
+#include "ui/text_fitting.h"
+#include "ui/touch_manager.h"
+
+namespace rovido {
+namespace {
+
+constexpr Millis fadeTime = 150ms;
+
+std::string nameOf(ShareType type) {
+  constexpr const char* names[] = {"content", "course", "stamp"};
+  return names[static_cast<size_t>(type)];
+}
+
+std::optional<std::string> unlessEmpty(const std::string& text) {
+  return text.empty() ? std::nullopt : std::optional(text);
+}
+
+class ShareSheet final : public Overlay {
+ public:
+  ShareSheet(Group& layer, Services& app, SceneObject& opener, ShareOptions options)
+      : Overlay(layer, opener), app_(app), options_(std::move(options)) {
+    coverNativeWidgets();
+    addDim();
+    addBox(add());
+    setAlpha(0);
+    enter({.alpha = 1, .time = fadeTime});
+  }
+
+ private:
+  void addDim() {
+    Dim& dim = getAlphaBg(*this);
+    dim.setAlpha(0.6);
+    dim.setTouchAction([this] { hide(); });
+  }
+
+  void addBox(Group& box) {
+    box.setPosition(options_.position);
+    const Rect frame = box.add<Rectangle>(Size{520_w, 310_h}, grey(234)).swallowTouches().bounds();
+    box.add<Rectangle>(Size{518_w, 308_h}, white);
+    const double lineY = frame.top + 100_h;
+    box.add<Line>(std::vector<Point>{{frame.left, lineY}, {frame.right, lineY}}, grey(242), 0.8);
+    getFixWidthText(box, {.text = app_.getMessage("share_title"),
+                          .width = frame.width(),
+                          .fontSize = FONT_SIZE::TITLE_COURSE_DETAIL})
+        .setY(frame.top + 50_h);
+    getBackButton(box, BackButton::close, [this] {
+      hide();
+    }).place(Anchor::topRight, {frame.right, frame.top});
+
+    const double top = lineY + 40_h;
+    const double step = addTarget(box, "kakao", {0, top}, [this] { openMessenger(); }).width() + 50_w;
+    addTarget(box, "facebook", {-step, top}, [this] { postToFeed(); });
+    addTarget(box, "url", {step, top}, [this] { copyLink(); });
+  }
+
+  // Returns the target's icon, which hangs from `top`.
+  Image& addTarget(Group& box, const std::string& name, Point top, Action share) {
+    Group& target = box.add();
+    Image& icon = newImage(target, G_IMG_DIR + "common/btn_share_" + name + ".png");
+    icon.place(Anchor::top, top);
+    Text& label = getFixWidthText(target, {.text = app_.getMessage("share_" + name + "_txt"),
+                                           .width = 520_w,
+                                           .fontSize = FONT_SIZE::TRAVEL_GENERAL_ORIGIN,
+                                           .color = COLOR::TRAVEL_GENERAL_DETAIL_OVERVIEW});
+    placeBelow(label, icon, 10_h).setX(top.x);
+    setAction(target, whileOpen([this, share = std::move(share)] {
+                hide();
+                share();
+              }));
+    return icon;
+  }
+
+  std::string viewerLink() const {
+    return addressOn(app_.settings.shareViewerHost, "/" + nameOf(options_.share_type) + "/" +
+                                                        urlEncode(options_.id.text) + "/" + app_.langKey());
+  }
+
+  void postToFeed() {
+    app_.social.feed({.name = app_.getMessage("share_facebook_name"),
+                      .link = viewerLink(),
+                      .caption = options_.title,
+                      .description = unlessEmpty(options_.description),
+                      .picture = unlessEmpty(options_.picture)});
+  }
+
+  void openMessenger() {
+    app_.phone.system.openUrl(addressOn(app_.settings.sharePageHost,
+                                        "/kakao.html?id=" + urlEncode(options_.id.text) + "&viewer_type=" +
+                                            nameOf(options_.share_type) + "&lang=" + app_.langKey()));
+  }
+
+  void copyLink() {
+    app_.phone.system.copyToPasteboard(viewerLink());
+    app_.alerts.showText(app_.getMessage("share_copy_to_url"), {}, "yes_2");
+  }
+
+  void leave() override { leaveBy({.alpha = 0, .time = fadeTime}); }
+
+  Services& app_;
+  const ShareOptions options_;
+};
+
+}  // namespace
+
+Overlay* showShare(Services& app, const ShareOptions& options) {
+  SceneObject* opener = app.ui.currentScene ? app.ui.currentScene->top() : nullptr;
+  if (app.published.isShare || !opener) return nullptr;
+  auto& sheet = app.ui.TogglePopupLayer.add<ShareSheet>(app, *opener, options);
+  app.published.isShare = sheet;
+  return &sheet;
+}
+
+}  // namespace rovido
