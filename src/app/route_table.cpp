@@ -35,6 +35,7 @@ void addScreens(Services& app) {
   add<Webview, InfoDetail, WeblinkDetail>(app);
   add<Home, Feed>(app);
   add<Course>(app);
+  add<Stamp>(app);
 }
 
 }  // namespace rovido

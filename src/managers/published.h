@@ -24,6 +24,7 @@ struct Published {
   // By the tabs' root screens, for when their tabs are pressed.
   Callback<> refreshRealtimeReview;
   Callback<> getMyPageLatestInfo;
+  Callback<> refreshStampList;  // this one for when a tour has been started
 
   std::vector<CourseInfo> BEST_COURSE;  // by the home screen, for the keyword search
 

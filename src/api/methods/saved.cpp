@@ -24,11 +24,11 @@ void RovidoNetwork::archiveFeatured(const Id& featured_id, bool state, Reply<boo
        std::move(reply), flagAt("state"));
 }
 
-void RovidoNetwork::archiveStamp(const Id& stamp_id, bool state, Reply<UnreadAnswer> reply) {
+void RovidoNetwork::archiveStamp(const Id& stamp_id, bool state, Reply<bool> reply) {
   call({.method = "archiveStamp",
         .fields = {{"course_id", stamp_id}, {"state", state}},
         .after = reloadMypage()},
-       std::move(reply), unread);
+       std::move(reply), flagAt("state"));
 }
 
 void RovidoNetwork::setReviewInterest(const Id& review_id, bool state, Reply<UnreadAnswer> reply) {
@@ -38,10 +38,10 @@ void RovidoNetwork::setReviewInterest(const Id& review_id, bool state, Reply<Unr
        std::move(reply), unread);
 }
 
-void RovidoNetwork::setEtcInterest(const Id& etc_id, bool state, Reply<UnreadAnswer> reply) {
+void RovidoNetwork::setEtcInterest(const Id& etc_id, bool state, Reply<bool> reply) {
   call(
       {.method = "setEtcInterest", .fields = {{"etc_id", etc_id}, {"state", state}}, .after = reloadMypage()},
-      std::move(reply), unread);
+      std::move(reply), [](const Json& response) { return response["interest_info"]["state"].isTrue(); });
 }
 
 void RovidoNetwork::isContentArchive(const Id& content_id, Reply<bool> reply) {
@@ -56,16 +56,16 @@ void RovidoNetwork::isInterestFeatured(const Id& featured_id, Reply<bool> reply)
   call({"isInterestFeatured", {{"featured_id", featured_id}}}, std::move(reply), flagAt("is_interest"));
 }
 
-void RovidoNetwork::isInterestStamp(const Id& stamp_id, Reply<UnreadAnswer> reply) {
-  call({"isInterestStamp", {{"stamp_id", stamp_id}}}, std::move(reply), unread);
+void RovidoNetwork::isInterestStamp(const Id& stamp_id, Reply<bool> reply) {
+  call({"isInterestStamp", {{"stamp_id", stamp_id}}}, std::move(reply), flagAt("is_interest"));
 }
 
 void RovidoNetwork::isInterestReview(const Id& review_id, Reply<UnreadAnswer> reply) {
   call({"isInterestReview", {{"review_id", review_id}}}, std::move(reply), unread);
 }
 
-void RovidoNetwork::isInterestEtc(const Id& etc_id, Reply<UnreadAnswer> reply) {
-  call({"isInterestEtc", {{"etc_id", etc_id}}}, std::move(reply), unread);
+void RovidoNetwork::isInterestEtc(const Id& etc_id, Reply<bool> reply) {
+  call({"isInterestEtc", {{"etc_id", etc_id}}}, std::move(reply), flagAt("is_interest"));
 }
 
 void RovidoNetwork::getArchiveInfo(Reply<ArchiveSummary> reply) {
