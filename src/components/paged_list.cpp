@@ -37,6 +37,10 @@ Text& newNotFoundText(Group& parent) {
   return text;
 }
 
+void flashLoadingIcon(const DisplayObject& list) {
+  if (list.isShown()) Ui::of(list).TogglePopupLayer.show(G_IMG_DIR + "common/icon_loading.png");
+}
+
 void Pager::onRemoved() {
   currentPage_.renew();
   waitingHold_.release();
@@ -44,7 +48,7 @@ void Pager::onRemoved() {
 
 void Pager::onEndReached() {
   if (state_ == State::pending || state_ == State::ended) {
-    if (rules_.emptyPageEnds) flash();
+    if (rules_.emptyPageEnds) flashLoadingIcon(*this);
     return;
   }
   table_.stop();
@@ -78,16 +82,12 @@ void Pager::send(bool isReload) {
   fetch(std::move(request));
 }
 
-void Pager::beforeRows(bool isReload) {
-  run(rules_.onAnswer);
-  if (isReload) clear();
-}
-
 void Pager::afterRows(bool isReload, bool wasEmpty) {
   state_ = wasEmpty && rules_.emptyPageEnds ? State::ended : State::idle;
   notFound_.setVisible(isReload && wasEmpty);
+  run(rules_.onAnswer);
   const bool isFirst = !std::exchange(answered_, true);
-  if (rules_.flashed == PagingRules::Pages::all || (rules_.flashed == PagingRules::Pages::afterFirst && !isFirst)) flash();
+  if (rules_.flashed == PagingRules::Pages::all || (rules_.flashed == PagingRules::Pages::afterFirst && !isFirst)) flashLoadingIcon(*this);
 }
 
 void Pager::clear() {
@@ -98,11 +98,6 @@ void Pager::clear() {
 bool Pager::isOverlaid() const {
   const bool hasFirstPage = answered_ || table_.rows.count() > 0;
   return rules_.overlaid == PagingRules::Pages::all || (rules_.overlaid == PagingRules::Pages::afterFirst && hasFirstPage);
-}
-
-void Pager::flash() {
-  // A list may be reloaded while another screen is on view.
-  if (isShown()) app_.ui.TogglePopupLayer.show(G_IMG_DIR + "common/icon_loading.png");
 }
 
 }  // namespace rovido

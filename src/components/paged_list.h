@@ -24,7 +24,7 @@ struct PagingRules {
   bool survivesFailure = false;   // instead of ending the app
   double bottomPadding = SCALE::SCROLL_BOTTOM_PADDING;
   Action onEndReached;  // before the next page is asked for
-  Action onAnswer;
+  Action onAnswer;  // once the answer's rows are in
 };
 
 // What a tab's root list does.
@@ -32,6 +32,8 @@ PagingRules tabRootPaging();
 
 // "Nothing was found", in the middle of the screen and hidden.
 Text& newNotFoundText(Group& parent);
+// Confirms an answer to a list, unless another screen is on view by then.
+void flashLoadingIcon(const DisplayObject& list);
 
 struct PageQuery {
   int lastIndex;  // the number of rows so far; 0 for a reload
@@ -58,7 +60,7 @@ class Pager : public Group {
 
   Pager(Group& parent, ScreenFrame& frame, Services& app, PagingRules rules, const std::optional<FilterOptions>& filter);
 
-  void beforeRows(bool isReload);
+  void clear();
   void afterRows(bool isReload, bool wasEmpty);
 
  private:
@@ -72,9 +74,7 @@ class Pager : public Group {
   void onEndReached();
   void load(bool isReload, Hold hold);
   void send(bool isReload);
-  void clear();
   bool isOverlaid() const;
-  void flash();
 
   Services& app_;
   PagingRules rules_;
@@ -90,7 +90,8 @@ class Pager : public Group {
 template <class Record>
 struct PagedListOptions {
   std::function<void(const PageQuery&, Reply<std::vector<Record>>)> fetch;
-  double cardHeight;  // a row is this and the gap between cards
+  double cardHeight = 0;  // a row is this and the gap between cards
+  std::function<double(const Record&)> cardHeightOf;  // in its place, where the cards differ
   std::function<void(Group& row, const Record&)> buildRow;  // a row's origin is its centre
   PagingRules rules;
   std::optional<FilterOptions> filter;
@@ -107,14 +108,15 @@ class PagedList final : public Pager {
   void append(const std::vector<Record>& page) {
     for (const Record& record : page) {
       records_.push_back(record);
-      table().rows.insertRow(options_.cardHeight + SCALE::SCROLL_CONTENT_GAP);
+      const double cardHeight = options_.cardHeightOf ? options_.cardHeightOf(record) : options_.cardHeight;
+      table().rows.insertRow(cardHeight + SCALE::SCROLL_CONTENT_GAP);
     }
   }
 
  private:
   void fetch(Request request) override {
     const auto onOk = [this, isReload = request.isReload](const std::vector<Record>& page) {
-      beforeRows(isReload);
+      if (isReload) clear();
       append(page);
       afterRows(isReload, page.empty());
     };
