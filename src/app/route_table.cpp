@@ -36,6 +36,7 @@ void addScreens(Services& app) {
   add<Home, Feed>(app);
   add<Course>(app);
   add<Stamp>(app);
+  add<SearchEngine, SearchMore, ChooseRegion, SearchRegion>(app);
 }
 
 }  // namespace rovido
