@@ -17,9 +17,11 @@ ScreenFrame::ScreenFrame(Group& parent, const FrameOptions& options)
   titleBar.add<Rectangle>(Size{screen().w, barHeight()}).place(Anchor::topLeft, {}).swallowTouches();
   titleBar.add<Rectangle>(Size{screen().w, 2}, COLOR::TITLE_LINE_COLOR)
       .place(Anchor::bottomLeft, {0, barHeight()});
-  getFixWidthText(
-      titleBar,
-      {.text = options.title, .width = SCALE::SCENE_TITLE_WIDTH, .fontSize = FONT_SIZE::SCENE_TITLE})
+  const auto fitTitle = options.wrapsTitle ? getFixHeightText : getFixWidthText;
+  fitTitle(titleBar, {.text = options.title,
+                      .width = SCALE::SCENE_TITLE_WIDTH,
+                      .height = barHeight(),
+                      .fontSize = FONT_SIZE::SCENE_TITLE})
       .setPosition({screen().centerX, barHeight() / 2});
   if (options.button)
     getBackButton(titleBar, *options.button, options.onBack).place(Anchor::left, {0, barHeight() / 2});

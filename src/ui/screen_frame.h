@@ -16,6 +16,7 @@ struct FrameOptions {
   Action onBack;  // in place of closing the screen
   Color background = COLOR::BACKGROUND;
   TabBarMode tabBar = TabBarMode::disabled;
+  bool wrapsTitle = false;  // a long title takes a second line before it shrinks
 };
 
 class ScreenFrame final : public Group {
