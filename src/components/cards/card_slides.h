@@ -11,9 +11,12 @@ namespace rovido::PRV {
 SlideView& addCardSlides(TitleBox& box, double height = SCALE::THUMB_HEIGHT_1);
 
 // Each goes after the last slide, as an empty frame until its card is there. A review that is gone gets none.
-void addReviewSlide(SlideView& slides, Services& app, const Id& id, const CardOptions& options = {}, bool isOutlined = true);
+void addReviewSlide(SlideView& slides, Services& app, const Id& id, const CardOptions& options = {},
+                    bool isOutlined = true);
 void addCourseSlide(SlideView& slides, Services& app, const Id& id, const CardOptions& options = {});
-void addStampSlide(SlideView& slides, Services& app, const Id& id, const CardOptions& options = {});
 void addLinkSlide(SlideView& slides, Services& app, const Id& id);
+// With an index it goes there instead.
+void addStampSlide(SlideView& slides, Services& app, const Id& id, const CardOptions& options = {},
+                   std::optional<int> index = {});
 
 }  // namespace rovido::PRV

@@ -13,14 +13,15 @@ struct CardStripOptions {
   double gap = 10_h;
 };
 
-class CardStrip final : public ListView {
+class CardStrip : public ListView {
  public:
   CardStrip(Group& parent, const CardStripOptions& options);
 
   // Each goes after the last. An empty card, bare or framed, is for the caller to fill.
   Card& addCell(Size size);
   Card& addCard(Size size);
-  // A content's picture and title, which open it. Given an id, the card stays empty until the content is here.
+  // A content's picture and title, which open it. Given an id, the card stays empty until the content is
+  // here.
   Card& addContent(Services& app, const ContentInfo& content);
   Card& addContent(Services& app, const Id& id);
 
