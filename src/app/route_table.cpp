@@ -34,6 +34,8 @@ void addScreens(Services& app) {
   add<Login>(app);
   add<Webview, InfoDetail, WeblinkDetail>(app);
   add<Home, Feed>(app);
+  add<ContentDetail, ContentNearby, ContentReview, TravelGeneralDetail, GuesthouseRoomDetail, EtcRoomDetail>(
+      app);
   add<Course>(app);
   add<Stamp>(app);
   add<SearchEngine, SearchMore, ChooseRegion, SearchRegion>(app);
