@@ -40,9 +40,13 @@ void ApiClient::callMethod(Call call, Reply<ResponseEnvelope> reply) {
   HttpRequest request{
       .method = HttpRequest::Method::POST, .url = addressOf(call.method), .body = formBody(call)};
   call.fields.clear();  // a password is kept no longer than it takes to send it
-  auto onEnd = [this, call = std::move(call),
-                reply = std::make_shared<Reply<ResponseEnvelope>>(std::move(reply))](
-                   const RequestEvent& event) { route(call, *reply, event); };
+  if (call.token != Call::Token::kept) ++tokenChangesUnderWay_;
+  auto onEnd = [this, call = std::move(call), sentToken = stores_.USER_INFO.access_token,
+                reply = std::make_shared<Reply<ResponseEnvelope>>(std::move(reply))](const RequestEvent& event) {
+    if (call.token != Call::Token::kept) --tokenChangesUnderWay_;
+    route(call, sentToken, *reply, event);
+    showFatalFailures();
+  };
   phone_.http.request(std::move(request), {*this, std::move(onEnd)});
 }
 
@@ -74,15 +78,15 @@ std::string ApiClient::formBody(const Call& call) const {
   return body;
 }
 
-void ApiClient::route(const Call& call, Reply<ResponseEnvelope>& reply, const RequestEvent& event) {
+void ApiClient::route(const Call& call, const std::string& sentToken, Reply<ResponseEnvelope>& reply, const RequestEvent& event) {
   reply.hold.release();
   const auto fail = [&](const Failure& failure, const std::string& detail) {
-    if (!reply.onErr) return alerts_.showFatal(errorText(detail));
+    if (!reply.onErr) return fatalFailures_.push_back({sentToken, detail});
     if (reply.owner.alive()) reply.onErr(failure);
   };
 
   if (event.status == RequestEvent::noConnection)
-    return alerts_.showFatal(errorText(errorCode("1", event.status)));
+    return fatalFailures_.push_back({sentToken, errorCode("1", event.status)});
   if (!event.succeeded()) {
     return fail({.status = event.status, .response = event.response},
                 call.method + "<---" + errorCode("2", event.status));
@@ -94,9 +98,23 @@ void ApiClient::route(const Call& call, Reply<ResponseEnvelope>& reply, const Re
   const bool isComplete = !call.isComplete || call.isComplete(envelope.response);
   if (envelope.status != "ok" || !isComplete) return fail(failure, errorCode("3", event.status));
 
-  run(call.before, envelope);
+  const bool isCurrent = !isOutdated(sentToken);
+  if (call.token == Call::Token::ended) endedToken_ = sentToken;
+  if (isCurrent) run(call.before, envelope);
   if (reply.owner.alive()) run(reply.onOk, envelope);
-  run(call.after, envelope);
+  if (isCurrent) run(call.after, envelope);
+}
+
+bool ApiClient::isOutdated(const std::string& sentToken) const {
+  return sentToken != stores_.USER_INFO.access_token || (!sentToken.empty() && sentToken == endedToken_);
+}
+
+// A refusal can overtake the answer of the log-out that caused it, so it waits for that answer.
+void ApiClient::showFatalFailures() {
+  if (tokenChangesUnderWay_ > 0) return;
+  for (const FatalFailure& failure : std::exchange(fatalFailures_, {})) {
+    if (!isOutdated(failure.sentToken)) alerts_.showFatal(errorText(failure.detail));
+  }
 }
 
 std::string ApiClient::errorText(const std::string& detail) const {

@@ -74,7 +74,11 @@ class ApiClient : public Owner {
     // An "ok" answer whose `response` fails this test is a failure.
     bool (*isComplete)(const Json& response) = nullptr;
     std::optional<Position> position;  // in place of the phone's
+    // On a success the server stops taking the access token; what is sent with it from then on is refused.
+    enum class Token { kept, replaced, ended } token = Token::kept;
   };
+  // An answer to a request whose access token no longer holds gets none of the client's own work, and
+  // cannot end the app.
   void callMethod(Call call, Reply<ResponseEnvelope> reply);
 
   // Posts JSON to the hosted chat service. A failure shows an alert, and the app goes on.
@@ -113,10 +117,21 @@ class ApiClient : public Owner {
 
  private:
   std::string formBody(const Call& call) const;
-  void route(const Call& call, Reply<ResponseEnvelope>& reply, const RequestEvent& event);
+  void route(const Call& call, const std::string& sentToken, Reply<ResponseEnvelope>& reply,
+             const RequestEvent& event);
+  bool isOutdated(const std::string& sentToken) const;
+  void showFatalFailures();
   std::string errorText(const std::string& detail) const;
 
+  struct FatalFailure {
+    std::string sentToken;
+    std::string detail;
+  };
+
   Alerts& alerts_;
+  std::string endedToken_;
+  int tokenChangesUnderWay_ = 0;
+  std::vector<FatalFailure> fatalFailures_;
   std::vector<RequestHandle> cancelList_;
 };
 

@@ -142,13 +142,14 @@ void RovidoNetwork::changePassword(const std::string& current, const std::string
   call({.method = "changePassword",
         .fields = {{"origin_pass", current}, {"new_pass", next}, {"re_pass", repeated}},
         .after = reloadMypage(),
-        .isComplete = carriesToken},
+        .isComplete = carriesToken,
+ .token = Call::Token::replaced},
        std::move(reply), readPasswordChange);
 }
 
-void RovidoNetwork::logOut(Reply<> reply) { call({"logOut"}, std::move(reply)); }
+void RovidoNetwork::logOut(Reply<> reply) { call({.method = "logOut", .token = Call::Token::ended}, std::move(reply)); }
 
-void RovidoNetwork::leave(Reply<> reply) { call({"leave"}, std::move(reply)); }
+void RovidoNetwork::leave(Reply<> reply) { call({.method = "leave", .token = Call::Token::ended}, std::move(reply)); }
 
 void RovidoNetwork::setLanguage(Reply<> reply) { call({"setLanguage"}, std::move(reply)); }
 

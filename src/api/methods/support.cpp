@@ -7,14 +7,14 @@
 namespace rovido {
 
 void RovidoNetwork::getUnconfirmed(Callback<const Unconfirmed&> onOk) {
-  const auto onEnd = [onOk = std::move(onOk)](const RequestEvent& event) {
-    if (!event.succeeded()) return;
+  const std::string user = stores_.USER_INFO.user_id.text;
+  const auto onEnd = [this, user, onOk = std::move(onOk)](const RequestEvent& event) {
+    if (!event.succeeded() || user != stores_.USER_INFO.user_id.text) return;
     const Json answer = Json::decode(event.response);
     const Json counters = answer["response"]["unconfirm_info"];
     if (answer["error"].isFalse() && counters.isObject()) onOk(Unconfirmed::read(counters));
   };
-  const std::string user = percentEncode(stores_.USER_INFO.user_id.text);
-  phone_.http.request({.url = addressOf("getUnconfirmed/" + user)}, {*this, onEnd});
+  phone_.http.request({.url = addressOf("getUnconfirmed/" + percentEncode(user))}, {*this, onEnd});
 }
 
 void RovidoNetwork::getAlramList(int lastIndex, Reply<UnreadAnswer> reply) {
