@@ -6,10 +6,21 @@
 #include "ui/ui.h"
 
 namespace rovido {
+namespace {
+
+constexpr Millis splashFadeIn = 300ms;
+
+}  // namespace
 
 Hold LoadingOverlay::hold() {
   show();
-  return {*this, [this] { hide(); }};
+  return {holds_, [this] { hide(); }};
+}
+
+void LoadingOverlay::dropHolds() {
+  holds_.renew();
+  count_show = 0;
+  removeChildren();
 }
 
 void LoadingOverlay::show() {
@@ -41,7 +52,16 @@ void Splash::show(Callback<> callback) {
   placeBelow(spinner, logo, 58_h).setX(screen().centerX);
   spinner.every(50ms, [&spinner] { spinner.setRotation(spinner.rotation() + 30); });
 
-  group.setAlpha(0).transitionTo({.alpha = 1, .time = 300ms, .onComplete = std::move(callback)});
+  group.setAlpha(0).transitionTo({.alpha = 1, .time = splashFadeIn, .onComplete = std::move(callback)});
+}
+
+void Splash::cover(Callback<> callback) {
+  show();
+  after(splashFadeIn, [this, callback = std::move(callback)] {
+    if (!callback) return;
+    show();
+    callback();
+  });
 }
 
 void Splash::hide(Callback<> callback) {

@@ -15,12 +15,16 @@ class LoadingOverlay final : public Group {
   // One show; giving the hold back is its hide.
   Hold hold();
   bool state() const { return count_show > 0; }
+  // Hides the overlay; giving back a hold taken so far then does nothing.
+  void dropHolds();
 
  private:
   void show();
   void hide();
+  void onRemoved() override { holds_.renew(); }
 
   int count_show = 0;
+  Scope holds_;
 };
 
 class Splash final : public Group {
@@ -30,6 +34,8 @@ class Splash final : public Group {
   // Each does nothing, and drops its callback, when the splash already is as asked.
   void show(Callback<> callback = {});
   void hide(Callback<> callback = {});
+  // Runs the callback with the splash up, whether it was hidden, up or fading, and whoever hides it meanwhile.
+  void cover(Callback<> callback);
   // The start-up reports how far it is; the splash shows nothing of it.
   void setProgress(double /*fraction*/) {}
   bool state() const { return static_cast<bool>(group_); }
