@@ -10,6 +10,7 @@
 #include "managers/permission_manager.h"
 #include "managers/published.h"
 #include "managers/push_callback.h"
+#include "managers/restart.h"
 #include "managers/runtime_manager.h"
 #include "managers/scene_link.h"
 #include "managers/social_login.h"
@@ -64,6 +65,7 @@ struct App::Configuration final : Owner {
   SceneLink SL{RVN, ui, EP};
   PushCallback push{ui, SL, unconfirm};
   TrackingManager tracking{RVN, ui, settings, location, runtime, SL};
+  Restart restart{ui, published, tracking, social};
 
   Services services{.phone = phone,
                     .settings = settings,
@@ -84,6 +86,7 @@ struct App::Configuration final : Owner {
                     .EP = EP,
                     .SL = SL,
                     .tracking = tracking,
+                    .restart = restart,
                     .push = push};
 };
 

@@ -31,7 +31,7 @@ void add(Services& app) {
 void addScreens(Services& app) {
   using namespace routes;
   add<Intro>(app);
-  add<Login>(app);
+  add<Login, Signin, Signup, Nickname, NicknameStart, FindPass, ChangePass, Leave>(app);
   add<Webview, InfoDetail, WeblinkDetail>(app);
   add<Home, Feed>(app);
   add<ContentDetail, ContentNearby, ContentReview, TravelGeneralDetail, GuesthouseRoomDetail, EtcRoomDetail>(

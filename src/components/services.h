@@ -15,6 +15,7 @@ class ImageCache;
 class LocationManager;
 class PermissionManager;
 class PushCallback;
+class Restart;
 class SceneLink;
 class SocialLogin;
 class TrackingManager;
@@ -53,6 +54,7 @@ struct Services {
   Enterprise& EP;
   SceneLink& SL;
   TrackingManager& tracking;
+  Restart& restart;
   PushCallback& push;
 };
 

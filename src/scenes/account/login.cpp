@@ -1,7 +1,7 @@
 // The guest gate: where a guest lands who asks for something that only members can do.
 #include "components/onboarding.h"
 #include "routes/account.h"
-#include "scenes/screen.h"
+#include "scenes/account/form.h"
 
 namespace rovido {
 namespace {
@@ -12,10 +12,8 @@ class Login final : public Screen<routes::Login> {
 
  private:
   void create() override {
-    permitAlarm = {.pop = false, .push = false};
-    newBackdrop(*this, white);
-    newOnboarding(*this, app, {.topInset = 60_h});
-    getBackButton(*this, BackButton::close).place(Anchor::left, {0, SCALE::SCENE_TITLE_HEIGHT / 2});
+    addAccountFrame(*this, {.button = BackButton::close});
+    newOnboarding(*this, app, {.topInset = SCALE::SCENE_TITLE_HEIGHT});
   }
 };
 

@@ -10,9 +10,12 @@
 namespace rovido {
 namespace {
 
+// While the nickname screen lies over the tabs, the back key and the popups go by that screen.
+bool tabsAreCovered(const Ui& ui) { return ui.mc_nickname.top() && ui.NicknameLayer.isVisible(); }
+
 MenuTab menuTab(const std::string& icon, SceneStack& stack, Action onPress = {}) {
   const auto press = [&stack, onPress = std::move(onPress)] {
-    Ui::of(stack).currentScene = &stack;
+    if (Ui& ui = Ui::of(stack); !tabsAreCovered(ui)) ui.currentScene = &stack;
     if (SceneObject* top = stack.top()) top->setTabBar(top->tabBar);
     run(onPress);
   };

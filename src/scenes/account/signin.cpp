@@ -1,0 +1,53 @@
+// Signing in, with an e-mail address and a password or with the social account.
+#include "managers/restart.h"
+#include "routes/account.h"
+#include "scenes/account/entrance.h"
+
+namespace rovido {
+namespace {
+
+class Signin final : public Screen<routes::Signin> {
+ public:
+  using Screen::Screen;
+
+ private:
+  void create() override {
+    addAccountFrame(*this);
+    field_email = &add<AccountField>("email", FieldKind::email);
+    field_email->setTop(230_h);
+    field_pass_1 = &add<AccountField>("password", FieldKind::password);
+    placeBelow(*field_pass_1, *field_email, fieldGap);
+
+    Group& txt_link = newTextLink(
+        *this, {.textKey = "password_out", .fontSize = 16, .action = [this] { stack().go(routes::FindPass{}); }});
+    placeBelow(txt_link, *field_pass_1, 40_h).setLeft(field_pass_1->left());
+    addEntranceButtons(*this, app, txt_link, {{"log_in", [this] { submit(); }}, "login_facebook"});
+  }
+
+  // A social log-in that went on to the nickname screen has left the fields hidden.
+  void beganShow() override { allNativeDisplayShow(); }
+  void afterShow() override { app.ui.widgets.clearKeyboardFocus(); }
+
+  void submit() {
+    if (!passes(app.alerts, {{field_email->isEmpty(), "please_email"}, {field_pass_1->isEmpty(), "please_password"}}))
+      return;
+    const auto onOk = [this](const Identity& identity) {
+      storeCredentials(app.stores, identity);
+      app.restart.softRestart();
+    };
+    app.RVN.signin(field_email->getText(), field_pass_1->getText(),
+                   {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = onOk, .onErr = alertRefusal(app)});
+  }
+
+  AccountField* field_email = nullptr;
+  AccountField* field_pass_1 = nullptr;
+};
+
+}  // namespace
+
+template <>
+SceneObject& load(SceneStack& stack, Services& app, routes::Signin route) {
+  return stack.newScene<Signin>(app, route);
+}
+
+}  // namespace rovido
