@@ -37,12 +37,14 @@ constexpr TypeRow types[] = {
 }  // namespace
 
 FilterLine sortLine(const Services& app, ListKind kind, Sort initial) {
-  FilterLine line{.imgLabel = "filter/label_sort.png",
-                  .keyName = FilterLine::Key::sort,
-                  .defaultIndex = initial == Sort::local ? 2 : 1,
-                  .btns = {{"filter/sort/sort_latest", Sort::latest},
-                           {"filter/sort/sort_distance", Sort::local, [&app] { return app.location.gpsState(); }}}};
-  if (kind == accommodation || kind == experience) line.btns.push_back({"filter/sort/sort_price", Sort::price});
+  FilterLine line{
+      .imgLabel = "filter/label_sort.png",
+      .keyName = FilterLine::Key::sort,
+      .defaultIndex = initial == Sort::local ? 2 : 1,
+      .btns = {{"filter/sort/sort_latest", Sort::latest},
+               {"filter/sort/sort_distance", Sort::local, [&app] { return app.location.gpsState(); }}}};
+  if (kind == accommodation || kind == experience)
+    line.btns.push_back({"filter/sort/sort_price", Sort::price});
   return line;
 }
 

@@ -114,7 +114,8 @@ FilterValue FilterPanel::getValue() const {
     for (const auto& [spec, box] : line.choices) {
       if (!box.state()) continue;
       if (const auto* sort = std::get_if<Sort>(&spec.value)) value.sort = *sort;
-      if (const auto* code = std::get_if<std::string>(&spec.value); code && value.type) value.type->push_back(*code);
+      if (const auto* code = std::get_if<std::string>(&spec.value); code && value.type)
+        value.type->push_back(*code);
     }
   }
   if (btn_all_) value.city = city_;
@@ -142,10 +143,12 @@ void FilterPanel::slideTo(double y, Millis time) {
   slide_ = sheet_.transitionTo({.y = y, .time = time, .easing = easing::outExpo});
 }
 
-FilterPanel& addFilterPanel(Group& parent, ScreenFrame& frame, Services& app, const FilterOptions& options, FilterPanel::OnSubmit callBack) {
+FilterPanel& addFilterPanel(Group& parent, ScreenFrame& frame, Services& app, const FilterOptions& options,
+                            FilterPanel::OnSubmit callBack) {
   auto& panel = parent.add<FilterPanel>(app, options, std::move(callBack));
   panel.place(Anchor::top, {screen().centerX, frame.bodyArea().top});
-  frame.addBarButton(G_IMG_DIR + "course_detail/btn_filter", [&panel] { panel.state() ? panel.hide() : panel.show(); });
+  frame.addBarButton(G_IMG_DIR + "course_detail/btn_filter",
+                     [&panel] { panel.state() ? panel.hide() : panel.show(); });
   return panel;
 }
 

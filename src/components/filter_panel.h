@@ -61,6 +61,7 @@ class FilterPanel final : public Container {
 };
 
 // Puts a panel under the frame's title bar, and the button that opens it into the bar.
-FilterPanel& addFilterPanel(Group& parent, ScreenFrame& frame, Services& app, const FilterOptions& options, FilterPanel::OnSubmit callBack);
+FilterPanel& addFilterPanel(Group& parent, ScreenFrame& frame, Services& app, const FilterOptions& options,
+                            FilterPanel::OnSubmit callBack);
 
 }  // namespace rovido

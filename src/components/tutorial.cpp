@@ -49,7 +49,8 @@ class TutorialPager final : public Overlay {
 void showTutorial(Services& app, Tutorial tutorial, Action input_callback) {
   const SceneObject* opener = app.ui.currentScene ? app.ui.currentScene->top() : nullptr;
   if (!opener) return;
-  const std::string folder = app.ui.IMG_DIR + (tutorial == Tutorial::checkin ? "tutorial/checkin/" : "tutorial/stamptour/");
+  const std::string folder =
+      app.ui.IMG_DIR + (tutorial == Tutorial::checkin ? "tutorial/checkin/" : "tutorial/stamptour/");
   app.ui.TutorialLayer.add<TutorialPager>(*opener, folder, std::move(input_callback));
 }
 

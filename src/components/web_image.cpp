@@ -50,7 +50,8 @@ void WebImage::hidePlaceholderUnder(const Image& image) {
   if (icon_) icon_->setVisible(false);
 }
 
-Group& newCodeIcon(Group& parent, Services& app, const std::string& code_type, const std::string& code_value) {
+Group& newCodeIcon(Group& parent, Services& app, const std::string& code_type,
+                   const std::string& code_value) {
   auto& icon = parent.add<Container>(Size{150_h, 150_h});
   const auto showIcon = [&icon, &app](const CodeInfo& code) {
     newWebImage(icon, app, {.url_image = code.image_icon, .size = icon.size(), .is_justView = true});

@@ -53,8 +53,8 @@ void ImageCache::load(const std::string& url, OnLoaded onLoaded, DownloadOptions
 
   entry.waiting.push_back(std::move(onLoaded));
   if (entry.download) return;
-  entry.download =
-      phone_.http.request({.url = url}, {*this, [this, url](const RequestEvent& event) { finish(url, event); }});
+  entry.download = phone_.http.request(
+      {.url = url}, {*this, [this, url](const RequestEvent& event) { finish(url, event); }});
   if (options.isCancel) RVN_.addId(entry.download);
 }
 

@@ -57,7 +57,7 @@ class ImageCache final : public Owner {
   const BuildSettings& settings_;
   ApiClient& RVN_;
   std::unordered_map<std::string, Entry> entries_;  // by address
-  std::vector<File> replaced_;                      // older pictures of an address, which may still be on view
+  std::vector<File> replaced_;  // older pictures of an address, which may still be on view
   int namesTaken_ = 0;
 };
 

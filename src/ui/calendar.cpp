@@ -90,7 +90,8 @@ void myCalendar::drawMonth() {
 void myCalendar::drawHeader() {
   auto& bar = monthGroup_.add<Rectangle>(Size{pickerWidth(), yearBarHeight()}, COLOR::PRIMARY_DEEP);
   bar.place(Anchor::top, {});
-  monthGroup_.add<Text>(TextOptions{.text = std::to_string(year_) + " - " + twoDigits(month_), .fontSize = 18})
+  monthGroup_
+      .add<Text>(TextOptions{.text = std::to_string(year_) + " - " + twoDigits(month_), .fontSize = 18})
       .setY(bar.centerY());
   for (int column = 0; column < daysAWeek; ++column) {
     const Color color = columnColor(column, black.withAlpha(0.8));

@@ -6,7 +6,10 @@
 namespace rovido {
 
 CheckBox::CheckBox(Group& parent, const std::string& offFile, const std::string& onFile, OnChange onChange)
-    : Group(parent), off(newImage(*this, offFile)), on(newImage(*this, onFile)), onChange(std::move(onChange)) {
+    : Group(parent),
+      off(newImage(*this, offFile)),
+      on(newImage(*this, onFile)),
+      onChange(std::move(onChange)) {
   canceled();
   setAction(*this, [this] { action(); });
 }

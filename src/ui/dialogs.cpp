@@ -57,7 +57,8 @@ void Dialog::addBox(Size size, DisplayObject& content, const std::vector<Button>
   content.moveTo(frame_);
   content.setCenter(box.center());
 
-  Rect area = Rect::at({0, box.bottom}, {size.width / static_cast<double>(buttons.size()), buttonSize().height});
+  Rect area =
+      Rect::at({0, box.bottom}, {size.width / static_cast<double>(buttons.size()), buttonSize().height});
   for (const Button& button : buttons) {
     addButton(button, area, std::min(470_h, area.width() - 10_h));
     if (area.left > 0) addSeparator(Rect::around({area.left, area.center().y}, {1, area.height()}));
@@ -100,7 +101,8 @@ void Dialog::leave() {
 
 Dialog& showAlert(DisplayObject& owner, const AlertDialogOptions& options) {
   Dialog& dialog = openDialog(owner);
-  addQuestion(dialog, options.text, {{Ui::of(owner).getMessage("yes"), thenHide(dialog, options.okCallBack)}});
+  addQuestion(dialog, options.text,
+              {{Ui::of(owner).getMessage("yes"), thenHide(dialog, options.okCallBack)}});
   return dialog;
 }
 
@@ -120,10 +122,11 @@ Dialog& showConfrm(DisplayObject& owner, const ConfirmOptions& options) {
 Dialog& showCustomConfirm(DisplayObject& owner, const CustomConfirmOptions& options) {
   const Ui& ui = Ui::of(owner);
   Dialog& dialog = openDialog(owner);
-  dialog.addBox({options.obj.width() + 60_h, options.obj.height() + 120_h}, options.obj,
-                {{options.label_no.value_or(ui.getMessage("no")), hideThen(dialog, {}), options.color_label_no},
-                 {options.label_yes.value_or(ui.getMessage("yes")), hideThen(dialog, options.okCallBack),
-                  options.color_label_yes}});
+  dialog.addBox(
+      {options.obj.width() + 60_h, options.obj.height() + 120_h}, options.obj,
+      {{options.label_no.value_or(ui.getMessage("no")), hideThen(dialog, {}), options.color_label_no},
+       {options.label_yes.value_or(ui.getMessage("yes")), hideThen(dialog, options.okCallBack),
+        options.color_label_yes}});
   return dialog;
 }
 

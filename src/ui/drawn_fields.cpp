@@ -68,9 +68,9 @@ void FakeTextField::fillOverlay(Overlay& overlay) {
   placeBelow(overlay.add<Rectangle>(Size{size.width, 1}), field, 2).setX(field.x());
 
   aniTextFieldListener(field, {.action = overlay.whileOpen([this, &field] {
-                                 setText(field.text());
-                                 hide();
-                               })});
+                         setText(field.text());
+                         hide();
+                       })});
   addNativeDisplay(field);
   field.focus();
 }

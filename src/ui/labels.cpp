@@ -14,8 +14,8 @@ namespace {
 constexpr Millis awardTime = 300ms;
 
 Text& newCounter(Group& parent, const CountOptions& options) {
-  auto& text =
-      parent.add<Text>(TextOptions{.font = options.font, .fontSize = options.fontSize, .color = options.color});
+  auto& text = parent.add<Text>(
+      TextOptions{.font = options.font, .fontSize = options.fontSize, .color = options.color});
   text.setAnchor(Anchor::left);
   return text;
 }
@@ -48,7 +48,8 @@ std::string distanceText(double kilometres) {
 
 Text& newTitleLine(Group& parent, const std::string& text, double fontSize, const TitleSetOptions& options) {
   if (options.shadow)
-    return getFixWidthText(parent, {.text = text, .width = options.width, .fontSize = fontSize, .color = white});
+    return getFixWidthText(parent,
+                           {.text = text, .width = options.width, .fontSize = fontSize, .color = white});
   return parent.add<Text>(
       TextOptions{.text = text, .width = options.width, .fontSize = fontSize, .align = Align::center});
 }
@@ -134,8 +135,9 @@ TagText::TagText(Group& parent, const TagTextOptions& options)
 
 DistanceLabel::DistanceLabel(Group& parent, const DistanceOptions& options)
     : Group(parent),
-      icon(newImage(*this, G_IMG_DIR + (options.icon_style == IconStyle::black ? "common/icon_local_black.png"
-                                                                               : "common/icon_local_white.png"))),
+      icon(newImage(*this,
+                    G_IMG_DIR + (options.icon_style == IconStyle::black ? "common/icon_local_black.png"
+                                                                        : "common/icon_local_white.png"))),
       label(add<Text>(TextOptions{.text = "...", .fontSize = FONT_SIZE::DISTANCE})),
       useGPS_(options.useGPS) {
   icon.setSize({24_h, 32_h});

@@ -82,7 +82,8 @@ struct KeywordOptions {
 };
 
 // A row whose children are the chips. Its origin is its top-left corner.
-Group& getKeyword(Group& parent, const std::vector<std::string>& keywords, const KeywordOptions& options = {});
+Group& getKeyword(Group& parent, const std::vector<std::string>& keywords,
+                  const KeywordOptions& options = {});
 
 struct TagTextOptions {
   std::string text;

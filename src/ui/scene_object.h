@@ -67,7 +67,8 @@ class SceneObject : public Group {
 
   PermitAlarm permitAlarm;
   TabBarMode tabBar = TabBarMode::disabled;
-  Weak<ScrollView> tabBarList;  // the list whose flicks hide and show the tab bar while this screen is on view
+  Weak<ScrollView>
+      tabBarList;  // the list whose flicks hide and show the tab bar while this screen is on view
   bool isInstance = false;
 
  private:

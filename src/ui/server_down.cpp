@@ -20,7 +20,8 @@ void showServerDown(Ui& ui, const LocalString& title, const LocalString& content
   auto& picture = newImage(page, G_IMG_DIR + "common/img_server_down.png");
   picture.place(Anchor::top, {screen().centerX, 149_h});
 
-  auto& heading = getFixWidthText(page, {.text = inLanguage(title), .width = screen().w * 0.9, .fontSize = 24});
+  auto& heading =
+      getFixWidthText(page, {.text = inLanguage(title), .width = screen().w * 0.9, .fontSize = 24});
   placeBelow(heading, picture, 40_h).setX(screen().centerX);
 
   auto& list = getScrollView(page, {.frame = Rect::at({0, heading.bottom() + 24_h}, {screen().w, 200_h})});

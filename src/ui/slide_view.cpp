@@ -99,10 +99,10 @@ void SlideView::goSlide(int index, const GoSlideOptions& options) {
     slideGroup_.setX(x);
     return arrive(index);
   }
-  motion_ = slideGroup_.transitionTo({.x = x,
-                                      .time = options.animTime,
-                                      .easing = options.trans,
-                                      .onComplete = [this, index] { arrive(index); }});
+  motion_ = slideGroup_.transitionTo(
+      {.x = x, .time = options.animTime, .easing = options.trans, .onComplete = [this, index] {
+         arrive(index);
+       }});
 }
 
 void SlideView::arrive(int index) {

@@ -19,9 +19,9 @@ TabRow::TabRow(Group& parent, const std::vector<TabEntry>& entries) : Group(pare
 void TabRow::addTab(const TabEntry& entry, double width) {
   const double left = childBounds().right;
   Group& group = add();
-  Tab& tab = tabs_.emplace_back(
-      Tab{newHitArea(group, {width, 100_h}), newImage(group, entry.defaultFile), newImage(group, entry.overFile),
-          group.add<Rectangle>(Size{width, TABVIEW_SELECT_LINE_HEIGHT}, rgb(252, 107, 78)), entry.onPress});
+  Tab& tab = tabs_.emplace_back(Tab{
+      newHitArea(group, {width, 100_h}), newImage(group, entry.defaultFile), newImage(group, entry.overFile),
+      group.add<Rectangle>(Size{width, TABVIEW_SELECT_LINE_HEIGHT}, rgb(252, 107, 78)), entry.onPress});
   tab.line_on.setY(tab.bg.bottom() - 100);
 
   const int number = static_cast<int>(tabs_.size());
@@ -64,7 +64,9 @@ bool TabRow::addContent(DisplayObject& object, int number) {
 }
 
 void TabRow::setBgHeight(double height, BgAlign align) {
-  const Point anchor = align == BgAlign::top ? Anchor::top : align == BgAlign::center ? Anchor::center : Anchor::bottom;
+  const Point anchor = align == BgAlign::top      ? Anchor::top
+                       : align == BgAlign::center ? Anchor::center
+                                                  : Anchor::bottom;
   for (Tab& tab : tabs_) {
     tab.bg.setHeight(height);
     tab.bg.place(anchor, {0, (anchor.y - 0.5) * tab.btn_off.height()});

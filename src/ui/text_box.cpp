@@ -37,9 +37,9 @@ class EditorPage final : public Overlay {
     Group& panel = frame.body.add();
     panel.setPosition(frame.bodyArea().center());
     panel.add<Rectangle>(options.fieldSize, rgb(247, 249, 250)).setStroke(rgb(233, 234, 235));
-    field_ = &panel.add<TextField>(
-        options.fieldSize,
-        FieldOptions{.multiLine = true, .font = {options.font, options.fontSize}, .color = options.fontColor});
+    field_ = &panel.add<TextField>(options.fieldSize, FieldOptions{.multiLine = true,
+                                                                   .font = {options.font, options.fontSize},
+                                                                   .color = options.fontColor});
     field_->setVisible(false);
     aniTextFieldListener(*field_, {});
     addNativeDisplay(*field_);

@@ -50,6 +50,8 @@ class TextBox final : public Group {
   Weak<Overlay> inputGroup_;
 };
 
-inline TextBox& newTextBox(Group& parent, const TextBoxOptions& options) { return parent.add<TextBox>(options); }
+inline TextBox& newTextBox(Group& parent, const TextBoxOptions& options) {
+  return parent.add<TextBox>(options);
+}
 
 }  // namespace rovido

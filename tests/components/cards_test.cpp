@@ -69,7 +69,8 @@ class CardsTest : public testing::Test {
 };
 
 TEST_F(CardsTest, AContentShowsItsBestPicture) {
-  ContentInfo content{.image_main_thumbnail = "main", .image_thumbnail = "thumb", .image_general = {"first", "second"}};
+  ContentInfo content{
+      .image_main_thumbnail = "main", .image_thumbnail = "thumb", .image_general = {"first", "second"}};
   EXPECT_EQ(pictureOf(services, content), "main");
   EXPECT_EQ(thumbnailOf(content), "thumb");
   content.image_main_thumbnail = " ";
@@ -95,20 +96,24 @@ TEST_F(CardsTest, ATravelCardShowsDatesChipsAndDistance) {
   for (const auto& [content, texts] : cases)
     EXPECT_THAT(textsOf(newTravel(page, services, content)), UnorderedElementsAreArray(texts));
 
-  EXPECT_THAT(textsOf(newTravel(page, services, {.title = "A", .position = Position{36, 127}}, {.target = Position{35, 127}})),
+  EXPECT_THAT(textsOf(newTravel(page, services, {.title = "A", .position = Position{36, 127}},
+                                {.target = Position{35, 127}})),
               ElementsAre("111km", "A"));
 }
 
 TEST_F(CardsTest, APreviewAsksWhetherItsContentIsInAStampTour) {
   app.network().answer("isContentInStamp", Json::object({{"isInStamp", true}}));
-  EXPECT_THAT(textsOf(newMainPreview(page, services, ContentInfo{.id = {"7"}, .title = "A", .keyword = {"x"}})),
-              ElementsAre("A", app.message("keyword_stamp_tour"), "x"));
-  EXPECT_THAT(textsOf(newMainPreview(page, services, ContentInfo{.id = {"8"}, .title = "A"})), ElementsAre("A"));
+  EXPECT_THAT(
+      textsOf(newMainPreview(page, services, ContentInfo{.id = {"7"}, .title = "A", .keyword = {"x"}})),
+      ElementsAre("A", app.message("keyword_stamp_tour"), "x"));
+  EXPECT_THAT(textsOf(newMainPreview(page, services, ContentInfo{.id = {"8"}, .title = "A"})),
+              ElementsAre("A"));
   EXPECT_THAT(asked("isContentInStamp", "content_id"), ElementsAre("7", "8"));
 }
 
 TEST_F(CardsTest, LodgingsAndContentsOnSaleShowTheirPrice) {
-  ContentInfo content{.title = "A", .title_sub = "sub", .addr = "addr", .is_sale = true, .origin_price = 1500};
+  ContentInfo content{
+      .title = "A", .title_sub = "sub", .addr = "addr", .is_sale = true, .origin_price = 1500};
   EXPECT_THAT(textsOf(newMainPreview(page, services, content)), ElementsAre("₩1,500", "A", "sub"));
   EXPECT_THAT(textsOf(newAccomodation(page, services, content)), ElementsAre("₩1,500", "A", "addr"));
   content = {.category_main = ContentInfo::Category::accommodation, .addr = "addr"};
@@ -116,9 +121,11 @@ TEST_F(CardsTest, LodgingsAndContentsOnSaleShowTheirPrice) {
 }
 
 TEST_F(CardsTest, AReviewTiedToACheckInIsReal) {
-  ReviewInfo review{.content_info = {.title = "A"}, .rating_score = 4, .count_interest = 2, .count_comment = 3};
+  ReviewInfo review{
+      .content_info = {.title = "A"}, .rating_score = 4, .count_interest = 2, .count_comment = 3};
   review.user_info.nickname = "Jun";
-  EXPECT_THAT(textsOf(newReview(page, services, review)), ElementsAre("4.0", "A", "Jun", "Likes 2", "Comments 3"));
+  EXPECT_THAT(textsOf(newReview(page, services, review)),
+              ElementsAre("4.0", "A", "Jun", "Likes 2", "Comments 3"));
   review.activate_id = {"1"};
   review.content_info.image_general = {photo};
   show(newReview(page, services, review));
@@ -127,7 +134,11 @@ TEST_F(CardsTest, AReviewTiedToACheckInIsReal) {
 }
 
 TEST_F(CardsTest, AStampCardShowsProgressUntilTheTourIsComplete) {
-  StampInfo tour{.title = "A", .title_sub = "sub", .end_date = "12.31", .child_travels = {{}, {}, {}}, .count_checkin = 2};
+  StampInfo tour{.title = "A",
+                 .title_sub = "sub",
+                 .end_date = "12.31",
+                 .child_travels = {{}, {}, {}},
+                 .count_checkin = 2};
   EXPECT_THAT(textsOf(forms::stamp(page, services, tour)), ElementsAre("A", "sub", "~12.31"));
   tour.user_progress = StampInfo::Progress::in_progress;
   EXPECT_THAT(textsOf(forms::stamp(page, services, tour)), ElementsAre("A", "sub", "2/3", "~12.31"));
@@ -138,7 +149,8 @@ TEST_F(CardsTest, AStampCardShowsProgressUntilTheTourIsComplete) {
 }
 
 TEST_F(CardsTest, ACoursesTitlesWaitForItsPicture) {
-  CourseInfo course{.title = "A", .title_sub = "sub", .keyword = {"x"}, .d_day = DDay{DDay::Progress::before, 12}};
+  CourseInfo course{
+      .title = "A", .title_sub = "sub", .keyword = {"x"}, .d_day = DDay{DDay::Progress::before, 12}};
   EXPECT_THAT(textsOf(newCourse(page, services, course)), ElementsAre());
   course.image_thumbnail = photo;
   EXPECT_THAT(textsOf(newCourse(page, services, course)), ElementsAre("A", "sub", "x"));
@@ -156,7 +168,8 @@ TEST_F(CardsTest, ALongTextNeverChangesACardsSize) {
   const std::string title(600, 'W');
   const CardOptions options{.width = 200, .height = 100};
   for (const Group* card : std::initializer_list<Group*>{
-           &newTravel(page, services, {.title = title}, options), &newCourse(page, services, {.title = title}, options),
+           &newTravel(page, services, {.title = title}, options),
+           &newCourse(page, services, {.title = title}, options),
            &newStamp(page, services, {.title = title}, options),
            &newReview(page, services, {.content_info = {.title = title}}, options)}) {
     EXPECT_EQ(card->bounds(), (Rect{-100, -50, 100, 50}));
@@ -173,7 +186,10 @@ TEST_F(CardsTest, ATapFetchesTheItemAndOpensItsScreen) {
       {[&]() -> Group& { return newCourse(page, services, {.id = {"royal-seoul"}}); }, "course"},
       {[&]() -> Group& { return newStamp(page, services, {.id = {"seoul-stamps"}}); }, "stamp"},
       {[&]() -> Group& { return newReview(page, services, {.id = {"review-1"}}); }, "review"},
-      {[&]() -> Group& { return newFeatured(page, services, {.id = {"seoul-palaces"}, .image_thumbnail = photo}); }, "featured"},
+      {[&]() -> Group& {
+         return newFeatured(page, services, {.id = {"seoul-palaces"}, .image_thumbnail = photo});
+       },
+       "featured"},
   };
   for (const auto& [build, name] : cases) {
     show(build());
@@ -212,7 +228,9 @@ TEST_F(CardsTest, ALinkCountsOneViewAndOpensItsPage) {
 
 TEST_F(CardsTest, AnOpenFeaturedCardScrollsBothWaysAndOpensContentsThatHaveCome) {
   app.network().hold("getContentDetail");
-  show(newFeatured(page, services, {.title = "A", .child_content = {{"haeundae"}, {"bukchon"}, {"jongmyo"}, {"gyeongbokgung"}}}));
+  show(newFeatured(
+      page, services,
+      {.title = "A", .child_content = {{"haeundae"}, {"bukchon"}, {"jongmyo"}, {"gyeongbokgung"}}}));
   const Point firstCard{160_h, screen().centerY + 100_h};
   app.tap(firstCard);
   app.network().release("getContentDetail");
@@ -232,7 +250,8 @@ TEST_F(CardsTest, AnOpenFeaturedCardScrollsBothWaysAndOpensContentsThatHaveCome)
 
 TEST_F(CardsTest, AReviewSectionFetchesEachReviewOnceTwoSlidesAhead) {
   Texts ids{"review-1", "review-2", "review-3"};
-  show(newMainPreview(page, services, BundleInfo{.child = {{ids[0]}, {ids[1]}, {ids[2]}, {"review-4"}, {"review-5"}}}));
+  show(newMainPreview(page, services,
+                      BundleInfo{.child = {{ids[0]}, {ids[1]}, {ids[2]}, {"review-4"}, {"review-5"}}}));
   EXPECT_THAT(asked("getReviewDetail", "review_id"), ElementsAreArray(ids));
   swipe({-100, 0});
   swipe({100, 0});
@@ -251,7 +270,8 @@ TEST_F(CardsTest, AReviewThatIsGoneLeavesSomeoneElsesLoadingOverlayUp) {
 
 TEST_F(CardsTest, AContentSectionKeepsItsOrderAndFollowsTheUser) {
   app.network().hold("getContentDetail");
-  const Group& section = show(newMainPreview(page, services, BundleInfo{BundleInfo::Type::content, "Title", {{"haeundae"}, {"bukchon"}}}));
+  const Group& section = show(newMainPreview(
+      page, services, BundleInfo{BundleInfo::Type::content, "Title", {{"haeundae"}, {"bukchon"}}}));
   const Rect bounds = section.bounds();
   app.network().releaseNewest("getContentDetail");
   app.rest();

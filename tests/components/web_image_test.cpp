@@ -25,7 +25,8 @@ class WebImageTest : public testing::Test {
 
 TEST_F(WebImageTest, LoadsOnceWhenShownAndCallsBackAfterFadingIn) {
   int calls = 0;
-  auto& picture = newWebImage(page, app.app(), {.url_image = url, .is_icon = true, .callBack = [&] { ++calls; }});
+  auto& picture =
+      newWebImage(page, app.app(), {.url_image = url, .is_icon = true, .callBack = [&] { ++calls; }});
   app.rest();
   EXPECT_EQ(app.network().count("tall.jpg"), 0);
   EXPECT_TRUE(app.sees("none_img_100.png"));
@@ -41,7 +42,8 @@ TEST_F(WebImageTest, LoadsOnceWhenShownAndCallsBackAfterFadingIn) {
 }
 
 TEST_F(WebImageTest, DoesNothingOnceRemovedAndLeavesTheDownloadToOthers) {
-  auto& gone = newWebImage(page, app.app(), {.url_image = url, .is_justView = true, .callBack = [] { FAIL(); }});
+  auto& gone =
+      newWebImage(page, app.app(), {.url_image = url, .is_justView = true, .callBack = [] { FAIL(); }});
   auto& other = newWebImage(page, app.app(), {.url_image = url, .is_justView = true});
   gone.remove();
   app.rest();

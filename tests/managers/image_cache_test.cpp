@@ -74,15 +74,19 @@ TEST_F(ImageCacheTest, KeepsOnlyAWholePictureThatCameWithStatus200) {
 }
 
 TEST_F(ImageCacheTest, AsksOnlyForWebAddresses) {
-  for (const char* address : {"", "file:///etc/passwd", "ftp://sample.test/a.jpg"}) EXPECT_FALSE(load(address));
+  for (const char* address : {"", "file:///etc/passwd", "ftp://sample.test/a.jpg"})
+    EXPECT_FALSE(load(address));
   EXPECT_EQ(downloads(), 0);
 }
 
 TEST_F(ImageCacheTest, GivesEveryAddressAFileOfItsOwn) {
   const std::string longFolder = "http://sample.test/" + std::string(400, 'x');
-  const std::vector<std::string> addresses{"http://sample.test/a-b.jpg", "http://sample.test/ab.jpg",
-                                           longFolder + "1/" + longFolder, longFolder + "2/" + longFolder,
-                                           "http://sample.test/..\\..\\a.jpg?b=한", "http://.."};
+  const std::vector<std::string> addresses{"http://sample.test/a-b.jpg",
+                                           "http://sample.test/ab.jpg",
+                                           longFolder + "1/" + longFolder,
+                                           longFolder + "2/" + longFolder,
+                                           "http://sample.test/..\\..\\a.jpg?b=한",
+                                           "http://.."};
   for (size_t i = 0; i < addresses.size(); ++i) {
     serve(jpeg(10 + i));
     load(addresses[i]);

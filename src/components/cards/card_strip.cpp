@@ -53,8 +53,9 @@ Card& CardStrip::addContent(Services& app, const ContentInfo& content) {
 
 Card& CardStrip::addContent(Services& app, const Id& id) {
   Card& card = addCard(contentCardSize());
-  app.RVN.getContentDetail(
-      id, {.owner = card, .onOk = [&card, &app](const ContentInfo& content) { showContent(card, app, content); }});
+  app.RVN.getContentDetail(id, {.owner = card, .onOk = [&card, &app](const ContentInfo& content) {
+                                  showContent(card, app, content);
+                                }});
   return card;
 }
 

@@ -22,9 +22,9 @@ struct PricedLook {
 
 void addPricedTexts(ContentCard& card, const ContentInfo& content, const PricedLook& look, const Rect& room) {
   const double left = room.left + look.inset;
-  auto& title = getFixWidthText(card, {.text = content.title.empty() ? "점검중" : content.title,
-                                       .width = 460_w,
-                                       .fontSize = look.titleSize});
+  auto& title = getFixWidthText(
+      card,
+      {.text = content.title.empty() ? "점검중" : content.title, .width = 460_w, .fontSize = look.titleSize});
   title.place(Anchor::topLeft, {left, room.top + 15_h});
 
   getFixWidthText(card, {.text = look.secondLine,
@@ -98,8 +98,9 @@ ContentCard& newTravel(Group& parent, Services& app, const ContentInfo& content,
 
 ContentCard& newGoods(Group& parent, Services& app, const ContentInfo& content) {
   const bool isLodging = content.category_main == ContentInfo::Category::accommodation;
-  return newPricedCard(parent, app, content,
-                       {.titleSize = 16, .inset = 32_w, .secondLine = isLodging ? content.addr : content.title_sub});
+  return newPricedCard(
+      parent, app, content,
+      {.titleSize = 16, .inset = 32_w, .secondLine = isLodging ? content.addr : content.title_sub});
 }
 
 ContentCard& newAccomodation(Group& parent, Services& app, const ContentInfo& content) {

@@ -16,8 +16,11 @@ TitleSet& addTitledPicture(Card& card, Services& app, const Record& record) {
   auto& titles = getTitleSet(
       card, {.title = record.title, .title_sub = record.title_sub, .width = card.size().width * 0.9});
   titles.setAlpha(0);
-  const auto showTitles = [&titles] { titles.transitionTo({.alpha = 1, .time = 300ms, .easing = easing::outQuart}); };
-  addPicture(card, app, card.area(), {.url_image = record.image_thumbnail, .is_icon = true, .callBack = showTitles})
+  const auto showTitles = [&titles] {
+    titles.transitionTo({.alpha = 1, .time = 300ms, .easing = easing::outQuart});
+  };
+  addPicture(card, app, card.area(),
+             {.url_image = record.image_thumbnail, .is_icon = true, .callBack = showTitles})
       .toBack();
   return titles;
 }
@@ -62,14 +65,16 @@ Card& newOpenFeatured(Group& parent, Services& app, const FeaturedPreview& featu
 }  // namespace
 
 Card& newCourse(Group& parent, Services& app, const CourseInfo& course, const CardOptions& options) {
-  auto& card = parent.add<Card>(options.sizeOr(wideCardSize()), [&app, id = course.id] { openCourse(app, id); });
+  auto& card =
+      parent.add<Card>(options.sizeOr(wideCardSize()), [&app, id = course.id] { openCourse(app, id); });
   auto& titles = addTitledPicture(card, app, course);
   if (course.type == CourseInfo::Type::festival) {
     addViewButton(card, titles);
     addDDayBox(card, course.d_day, card.area());
   } else {
     placeUnderTitles(
-        getKeyword(titles, course.keyword, {.size = FONT_SIZE::KEYWORD_BIG, .limitWidth = card.size().width}), titles);
+        getKeyword(titles, course.keyword, {.size = FONT_SIZE::KEYWORD_BIG, .limitWidth = card.size().width}),
+        titles);
   }
   return card;
 }

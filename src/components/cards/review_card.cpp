@@ -42,7 +42,8 @@ void addTexts(Card& card, const ReviewInfo& review, const Rect& room) {
                          .color = COLOR::REVIEW_NICKNAME})
       .place(Anchor::topLeft, {room.left, title.bottom() + 12_h});
 
-  auto& likes = newCounter(card, "like", review.count_interest).place(Anchor::bottomLeft, {room.left, room.bottom});
+  auto& likes =
+      newCounter(card, "like", review.count_interest).place(Anchor::bottomLeft, {room.left, room.bottom});
   placeRightOf(newCounter(card, "comment", review.count_comment), likes, 24_h);
 }
 
@@ -59,7 +60,8 @@ Group& newScore(Card& card, int rating_score) {
 }  // namespace
 
 Card& newReview(Group& parent, Services& app, const ReviewInfo& review, const CardOptions& options) {
-  auto& card = parent.add<Card>(options.sizeOr(reviewCardSize()), [&app, id = review.id] { openReview(app, id); });
+  auto& card =
+      parent.add<Card>(options.sizeOr(reviewCardSize()), [&app, id = review.id] { openReview(app, id); });
   const Rect area = card.area();
   newOutLineBg(card, area.size());
 

@@ -39,7 +39,8 @@ Group& newChip(Card& card, const ChipOptions& options) {
   Group& chip = card.add();
   auto& box = chip.add<Rectangle>(Size{options.width, 36_h}, black.withAlpha(0.1));
   auto& icon = newImage(chip, G_IMG_DIR + options.icon).setAnchor(Anchor::left);
-  auto& label = placeRightOf(chip.add<Text>(TextOptions{.text = options.text, .fontSize = 14}), icon, options.gap);
+  auto& label =
+      placeRightOf(chip.add<Text>(TextOptions{.text = options.text, .fontSize = 14}), icon, options.gap);
   box.setAnchor(Anchor::left);
   box.setWidth(std::max(options.width, label.right()));
   return chip;
@@ -48,7 +49,8 @@ Group& newChip(Card& card, const ChipOptions& options) {
 void addChips(Card& card, const StampInfo& tour) {
   const Rect area = card.area();
   if (!tour.is_complete && tour.user_progress == StampInfo::Progress::in_progress) {
-    const std::string progress = std::to_string(tour.count_checkin) + "/" + std::to_string(tour.child_travels.size());
+    const std::string progress =
+        std::to_string(tour.count_checkin) + "/" + std::to_string(tour.child_travels.size());
     newChip(card, {.icon = "stamp/icon_process.png", .text = progress, .gap = 10_h, .width = 72_h})
         .place(Anchor::bottomLeft, {area.left + 30_h, area.bottom - 10_h});
   }
@@ -75,7 +77,8 @@ StampCard& newStamp(Group& parent, Services& app, const StampInfo& tour, const C
 
 }  // namespace PRV
 
-PRV::StampCard& forms::stamp(Group& parent, Services& app, const StampInfo& tour, const PRV::CardOptions& options) {
+PRV::StampCard& forms::stamp(Group& parent, Services& app, const StampInfo& tour,
+                             const PRV::CardOptions& options) {
   return parent.add<PRV::StampCard>(app, tour, options.sizeOr(PRV::wideCardSize()));
 }
 

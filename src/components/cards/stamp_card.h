@@ -22,7 +22,8 @@ StampCard& newStamp(Group& parent, Services& app, const StampInfo& tour, const C
 // The plain card, for lists of tours or of runs.
 namespace forms {
 
-PRV::StampCard& stamp(Group& parent, Services& app, const StampInfo& tour, const PRV::CardOptions& options = {});
+PRV::StampCard& stamp(Group& parent, Services& app, const StampInfo& tour,
+                      const PRV::CardOptions& options = {});
 PRV::StampCard& stamp(Group& parent, Services& app, const StampHistoryInfo& run,
                       const PRV::CardOptions& options = {});
 

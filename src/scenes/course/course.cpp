@@ -17,7 +17,9 @@ class CourseList final : public Screen<routes::Course> {
     auto& frame = newTabRootFrame(*this, app.getMessage("title_course"));
     auto& list = newPagedList<CourseInfo>(
         frame, app,
-        {.fetch = [this](const PageQuery& page, auto reply) { app.RVN.getCourseList(page.lastIndex, page.filter, std::move(reply)); },
+        {.fetch = [this](
+                      const PageQuery& page,
+                      auto reply) { app.RVN.getCourseList(page.lastIndex, page.filter, std::move(reply)); },
          .cardHeight = SCALE::THUMB_HEIGHT_1,
          .buildRow = [this](Group& row, const CourseInfo& course) { PRV::newCourse(row, app, course); },
          .rules = pagingRules(),

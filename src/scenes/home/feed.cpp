@@ -15,10 +15,12 @@ class Feed final : public Screen<routes::Feed> {
 
  private:
   void create() override {
-    auto& frame = newScreenFrame(*this, {.title = app.getMessage("title_feed"), .tabBar = TabBarMode::enabled});
+    auto& frame =
+        newScreenFrame(*this, {.title = app.getMessage("title_feed"), .tabBar = TabBarMode::enabled});
     list_ = newPagedList<ReviewInfo>(
         frame, app,
-        {.fetch = [this](const PageQuery&, auto reply) { app.RVN.getFeed(lastReviewId(), pageSize, std::move(reply)); },
+        {.fetch = [this](const PageQuery&,
+                         auto reply) { app.RVN.getFeed(lastReviewId(), pageSize, std::move(reply)); },
          .cardHeight = PRV::reviewCardSize().height,
          .buildRow = [this](Group& row, const ReviewInfo& review) { PRV::newReview(row, app, review); },
          .rules = {.overlaid = PagingRules::Pages::all, .delay = 500ms, .survivesFailure = true}});

@@ -1,0 +1,126 @@
+#include "desktop/window/phone_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+
+#include "base/text.h"
+#include "desktop/qt_values.h"
+#include "desktop/window/device_menu.h"
+
+namespace rovido::desktop {
+
+int64_t SystemClock::secondsSinceEpoch() const { return QDateTime::currentSecsSinceEpoch(); }
+
+DateTime SystemClock::localTime() const {
+  const QDateTime now = QDateTime::currentDateTime();
+  return {now.date().year(), now.date().month(),  now.date().day(),
+          now.time().hour(), now.time().minute(), now.time().second()};
+}
+
+PhoneWindow::PhoneWindow(const Options& options, const BuildSettings& settings)
+    : phoneSize_(qRound(options.screen.width), qRound(options.screen.height)),
+      pictures_(resourceDir()),
+      files_(options.dataFolder(), options.cacheFolder()),
+      menuBar_(new QMenuBar(this)),
+      suspendedNote_(new QLabel(this)),
+      surface_(this, pictures_),
+      widgets_(surface_, fonts_, options.phone),
+      device_(options, widgets_, *this),
+      social_(device_, widgets_),
+      app_({device_, clock_, fonts_, pictures_, http_, codecs_, files_, widgets_, device_, device_, device_,
+            social_, device_.androidPart()},
+           settings) {
+  setWindowTitle("Rovido");
+  fillDeviceMenu(*menuBar_->addMenu("&Device"), device_, options.usesSampleServer());
+  suspendedNote_->setAlignment(Qt::AlignCenter);
+  suspendedNote_->setStyleSheet("background: #202124; color: #9aa0a6");
+  fitDesktop();
+
+  keepConsents(options.dataFolder() + "/phone.ini");
+  pictures_.onDecoded = [this] { surface_.update(); };
+  widgets_.onOtherAddress = [this](const QUrl& url) { followLink(url); };
+  surface_.setApp(&app_);
+  device_.start(app_);
+
+  connect(&frames_, &QTimer::timeout, this, &PhoneWindow::frame);
+  frames_.setTimerType(Qt::PreciseTimer);
+  frames_.start(16ms);
+}
+
+PhoneWindow::~PhoneWindow() {
+  device_.stop();
+  surface_.setApp(nullptr);
+}
+
+void PhoneWindow::frame() {
+  if (surface_.isHidden() != device_.suspended()) {
+    suspendedNote_->setText(device_.suspended() ? "Suspended" : "");
+    surface_.setHidden(device_.suspended());
+  }
+  if (device_.suspended()) return;
+  device_.frame();
+  if (app_.frame()) surface_.update();
+}
+
+void PhoneWindow::fitDesktop() {
+  const QSize bar(0, menuBar_->sizeHint().height());
+  const QSize room = QWidget::screen()->availableSize() * 0.9 - bar;
+  resize(phoneSize_.scaled(room.boundedTo(phoneSize_), Qt::KeepAspectRatio) + bar);
+  setMinimumSize(phoneSize_.scaled(200, 400, Qt::KeepAspectRatio) + bar);
+}
+
+// The surface keeps the phone's proportions, whatever shape the window is given.
+void PhoneWindow::resizeEvent(QResizeEvent* /*event*/) {
+  menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+  const QRect room = rect().adjusted(0, menuBar_->height(), 0, 0);
+  suspendedNote_->setGeometry(room);
+  const QSize size = QSizeF(phoneSize_).scaled(room.size(), Qt::KeepAspectRatio).toSize();
+  surface_.setGeometry(
+      {room.topLeft() + QPoint(room.width() - size.width(), room.height() - size.height()) / 2, size});
+}
+
+// A phone remembers what the user has allowed.
+void PhoneWindow::keepConsents(const QString& file) {
+  const QSettings stored(file, QSettings::IniFormat);
+  for (const Permission permission : allPermissions) {
+    const int consent = std::clamp(stored.value(toQt(permissionName(permission))).toInt(), 0, 2);
+    device_.setConsent(permission, static_cast<Device::Consent>(consent));
+  }
+  device_.consentChanged.listen(*this, [this, file] {
+    QSettings kept(file, QSettings::IniFormat);
+    for (const Permission permission : allPermissions) {
+      kept.setValue(toQt(permissionName(permission)), static_cast<int>(device_.consent(permission)));
+    }
+  });
+}
+
+void PhoneWindow::followLink(const QUrl& url) {
+  const std::string address = url.toEncoded().toStdString();
+  if (url.scheme() != "rovido") return device_.openUrl(address);
+  // The payment page's way back to the app, which only Android has.
+  if (!device_.androidPart()) return;
+  widgets_.closePage();
+  device_.post([this, address] { device_.openAppUrl(address); });
+}
+
+void PhoneWindow::openUrl(const std::string& url) {
+  if (!QDesktopServices::openUrl(QUrl::fromEncoded(toBytes(url))))
+    printLine("Nothing on this desktop opens " + url);
+}
+
+void PhoneWindow::copyToPasteboard(const std::string& text) {
+  QApplication::clipboard()->setText(toQt(text));
+}
+
+void PhoneWindow::requestExit() {
+  frames_.stop();
+  QCoreApplication::exit();
+}
+
+}  // namespace rovido::desktop

@@ -1,0 +1,59 @@
+#include "desktop/window/surface.h"
+
+#include <QMouseEvent>
+
+#include "base/screen.h"
+#include "desktop/qt_canvas.h"
+#include "desktop/qt_values.h"
+
+namespace rovido::desktop {
+
+Surface::Surface(QWidget* parent, QtPictures& pictures) : QWidget(parent), pictures_(pictures) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+double Surface::unit() const { return width() / rovido::screen().actualW; }
+
+QRect Surface::toWidget(const Rect& contentUnits) const {
+  return toQt(Transform::scaling(unit()).map(contentUnits)).toRect();
+}
+
+void Surface::paintEvent(QPaintEvent* /*event*/) {
+  if (!app_) return;
+  // Painted in the display's own pixels, so that it is sharp at any scale.
+  const double ratio = devicePixelRatioF();
+  if (frame_.size() != size() * ratio) frame_ = QImage(size() * ratio, QImage::Format_RGB32);
+  pictures_.screenPixelsPerUnit = unit() * ratio;
+  frame_.setDevicePixelRatio(1);
+  {
+    QtCanvas canvas(frame_, pictures_.screenPixelsPerUnit, pictures_, QtCanvas::Photos::skipUntilReady);
+    app_->paint(canvas);
+  }
+  frame_.setDevicePixelRatio(ratio);
+  QPainter(this).drawImage(0, 0, frame_);
+}
+
+void Surface::resizeEvent(QResizeEvent* /*event*/) { rescaled(); }
+
+void Surface::mousePressEvent(QMouseEvent* event) {
+  if (app_ && event->button() == Qt::LeftButton) app_->touch(TouchPhase::began, toContent(event->position()));
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* event) {
+  if (app_) app_->touch(TouchPhase::moved, toContent(event->position()));
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* event) {
+  if (app_ && event->button() == Qt::LeftButton) app_->touch(TouchPhase::ended, toContent(event->position()));
+}
+
+void Surface::wheelEvent(QWheelEvent* event) {
+  // Touchpads send pixels; wheels send angles, 120 to the notch.
+  constexpr double unitsPerNotch = 60;
+  const QPointF angle = QPointF(event->angleDelta()) * (unitsPerNotch / 120);
+  Point delta = event->pixelDelta().isNull() ? Point{angle.x(), angle.y()} : toContent(event->pixelDelta());
+  if (event->modifiers() & Qt::ShiftModifier) std::swap(delta.x, delta.y);
+  if (app_ && delta != Point{}) app_->wheel(toContent(event->position()), delta);
+}
+
+}  // namespace rovido::desktop

@@ -1,0 +1,39 @@
+// The phone's glass: it shows what the app paints and hands it the mouse as a finger. The native widgets are
+// its children.
+#pragma once
+
+#include <QWidget>
+
+#include "base/signal.h"
+#include "desktop/qt_pictures.h"
+#include "platform/phone.h"
+
+namespace rovido::desktop {
+
+class Surface final : public QWidget {
+ public:
+  Surface(QWidget* parent, QtPictures& pictures);
+
+  void setApp(PhoneApp* app) { app_ = app; }
+  // Qt's pixels to the content unit.
+  double unit() const;
+  QRect toWidget(const Rect& contentUnits) const;
+
+  Signal<> rescaled;
+
+ private:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+  Point toContent(QPointF point) const { return {point.x() / unit(), point.y() / unit()}; }
+
+  QtPictures& pictures_;
+  PhoneApp* app_ = nullptr;
+  QImage frame_;
+};
+
+}  // namespace rovido::desktop

@@ -1,0 +1,136 @@
+#include "support/test_app.h"
+
+namespace rovido {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+Json listOf(const char* key, const std::vector<Json>& items) {
+  return Json::object({{key, Json::array(items)}});
+}
+
+void pullDown(TestApp& app, double fingerWay) {
+  app.drag({160, 40}, {160, 40 + fingerWay}, 1s);
+  app.rest();
+}
+
+TEST(Home, FirstLaunchLeadsThroughTheTutorialOnce) {
+  TestApp app;
+  app.start();
+  app.rest();
+  for (const char* page : {"checkin/01.png", "checkin/02.png", "checkin/03.png"}) {
+    EXPECT_TRUE(app.sees(page));
+    app.drag({260, 300}, {60, 300});
+    app.rest();
+  }
+  app.tap(Point{160, 555});
+  app.rest();
+  EXPECT_TRUE(app.sees("btn_radar_text.png"));
+  EXPECT_EQ(app.ui().mc_home.top()->backActionCount(), 0);
+
+  app.relaunch();
+  app.rest();
+  EXPECT_TRUE(app.sees("btn_radar_text.png"));
+}
+
+TEST(Home, EmptyAnswersStillEndTheStartUpAndARefresh) {
+  TestApp app;
+  for (const char* method : {"getMainBanner", "getScreenMain", "getFeed"})
+    app.network().answer(method, Json::object({}));
+  app.launch();
+  pullDown(app, 300);
+  EXPECT_EQ(app.network().count("getBestCourse"), 2);
+  EXPECT_FALSE(app.isLoading());
+  app.scrollTo("thumb_login.jpg");
+  EXPECT_EQ(app.network().count("getRecommend"), 0);
+}
+
+TEST(Home, OnlyALongPullRefreshes) {
+  TestApp app;
+  app.launch();
+  const size_t objects = app.ui().objectCount();
+  pullDown(app, 240);
+  EXPECT_EQ(app.network().count("getMainBanner"), 1);
+
+  app.network().hold("getBestCourse");
+  pullDown(app, 300);
+  EXPECT_EQ(app.network().count("getMainBanner"), 2);
+  EXPECT_TRUE(app.isLoading());
+  app.network().release("getBestCourse");
+  app.rest();
+  EXPECT_FALSE(app.isLoading());
+  EXPECT_NEAR(app.ui().objectCount(), objects, 10);  // the ticker's line comes and goes
+}
+
+TEST(Home, TickerShowsThoseOfTheFirstThreePlacesThatAreInReach) {
+  const auto place = [](const char* title, double degreesNorth) {
+    return Json::object(
+        {{"id", title}, {"title", title}, {"mapy", 37.5665 + degreesNorth}, {"mapx", 126.978}});
+  };
+  TestApp app;
+  app.network().answer("tracking",
+                       listOf("near_content", {place("Near", 0.01386), place("Far", 0.1),
+                                               place("Also near", 0.018), place("Fourth", 0.01)}));
+  app.launch();
+  std::set<std::string> lines;
+  for (int i = 0; i < 60; ++i) {
+    app.wait(250ms);
+    const auto texts = app.texts();
+    if (texts.size() >= 3 && texts[1].ends_with("m"))
+      lines.insert(texts[0] + " " + texts[2] + " " + texts[1]);
+  }
+  EXPECT_THAT(lines, ElementsAre("1 Near 1.5km", "2 Also near 2km"));
+
+  app.setLocationOn(false);
+  app.wait(6s);
+  app.press(app.message("warning_on_gps"));
+  EXPECT_EQ(app.alert(), app.message("rovido_function_use_gps_on"));
+}
+
+TEST(Home, TickerSaysSoWhenThereIsNowhereToCheckIn) {
+  TestApp app;
+  app.network().answer("getNearCheckin", listOf("near_content", {}));
+  app.launch();
+  app.press("title_right_now.png");
+  EXPECT_EQ(app.alert(), app.message("not_found_neal_travel"));
+  EXPECT_FALSE(app.isLoading());
+}
+
+TEST(Home, RecommendsThreePlacesToAMemberWhoTookTheTest) {
+  std::vector<Json> places;
+  for (const char* title : {"One", "Two", "Three", "Four"})
+    places.push_back(Json::object({{"id", title}, {"title", title}}));
+  TestApp app;
+  app.network().answer("getRecommend", listOf("content_info", places));
+  app.launchAsMember();
+  app.scrollTo("Three");
+  EXPECT_THAT(app.texts(), Contains("Two"));
+  EXPECT_FALSE(app.sees("Four"));
+  EXPECT_LT(app.network().last("getRecommend")["recommend_1"],
+            app.network().last("getRecommend")["recommend_2"]);
+}
+
+TEST(Home, FeedAsksAgainAfterAFailedPage) {
+  TestApp app;
+  app.launch();
+  app.press(app.message("realtime_review"));
+  EXPECT_EQ(app.topScreen(), "scenes.sc_feed");
+
+  app.network().clearLog();
+  app.network().fail("getFeed");
+  app.wheel({160, 300}, {0, -9000});
+  EXPECT_TRUE(app.isLoading());
+  app.rest();
+  EXPECT_EQ(app.alert(), "");
+  EXPECT_FALSE(app.isLoading());
+
+  app.network().restore("getFeed");
+  app.wheel({160, 300}, {0, -9000});
+  app.rest();
+  EXPECT_EQ(app.network().count("getFeed"), 2);
+  EXPECT_EQ(app.network().last("getFeed")["last_review_id"], "review-15");
+}
+
+}  // namespace
+}  // namespace rovido
