@@ -42,7 +42,8 @@ void ApiClient::callMethod(Call call, Reply<ResponseEnvelope> reply) {
   call.fields.clear();  // a password is kept no longer than it takes to send it
   if (call.token != Call::Token::kept) ++tokenChangesUnderWay_;
   auto onEnd = [this, call = std::move(call), sentToken = stores_.USER_INFO.access_token,
-                reply = std::make_shared<Reply<ResponseEnvelope>>(std::move(reply))](const RequestEvent& event) {
+                reply =
+                    std::make_shared<Reply<ResponseEnvelope>>(std::move(reply))](const RequestEvent& event) {
     if (call.token != Call::Token::kept) --tokenChangesUnderWay_;
     route(call, sentToken, *reply, event);
     showFatalFailures();
@@ -78,7 +79,8 @@ std::string ApiClient::formBody(const Call& call) const {
   return body;
 }
 
-void ApiClient::route(const Call& call, const std::string& sentToken, Reply<ResponseEnvelope>& reply, const RequestEvent& event) {
+void ApiClient::route(const Call& call, const std::string& sentToken, Reply<ResponseEnvelope>& reply,
+                      const RequestEvent& event) {
   reply.hold.release();
   const auto fail = [&](const Failure& failure, const std::string& detail) {
     if (!reply.onErr) return fatalFailures_.push_back({sentToken, detail});

@@ -29,7 +29,8 @@ struct HitCardBuilder {
 
 bool isProduct(const SearchHit& hit) {
   const auto* content = std::get_if<ContentInfo>(&hit);
-  return content && (content->category_main == Category::experience || content->category_main == Category::accommodation);
+  return content && (content->category_main == Category::experience ||
+                     content->category_main == Category::accommodation);
 }
 
 // A product among places keeps its full height, or its card would lie over its neighbours.
@@ -45,7 +46,10 @@ void addHitList(ScreenFrame& frame, Services& app, const HitListOptions& options
       frame, app,
       {.fetch = options.fetch,
        .cardHeightOf = [kind = options.kind](const SearchHit& hit) { return heightOf(hit, kind); },
-       .buildRow = [&app](Group& row, const SearchHit& hit) { std::visit(HitCardBuilder{row, app}, hit); },
+       .buildRow =
+           [&app](Group& row, const SearchHit& hit) {
+             std::visit(HitCardBuilder{row, app}, hit);
+           },
        .rules = {.flashed = PagingRules::Pages::all, .reloadClearsAtOnce = options.reloadClearsAtOnce},
        .filter = FilterOptions{filterLines(app, options.kind, sort), options.hideRegionButton}});
   list.loadNextPage();

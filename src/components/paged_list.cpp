@@ -6,10 +6,13 @@
 namespace rovido {
 
 PagingRules tabRootPaging() {
-  return {.flashed = PagingRules::Pages::afterFirst, .emptyPageEnds = true, .bottomPadding = 2 * SCALE::SCROLL_BOTTOM_PADDING};
+  return {.flashed = PagingRules::Pages::afterFirst,
+          .emptyPageEnds = true,
+          .bottomPadding = 2 * SCALE::SCROLL_BOTTOM_PADDING};
 }
 
-Pager::Pager(Group& parent, ScreenFrame& frame, Services& app, PagingRules rules, const std::optional<FilterOptions>& filter)
+Pager::Pager(Group& parent, ScreenFrame& frame, Services& app, PagingRules rules,
+             const std::optional<FilterOptions>& filter)
     : Group(parent),
       app_(app),
       rules_(std::move(rules)),
@@ -87,7 +90,9 @@ void Pager::afterRows(bool isReload, bool wasEmpty) {
   notFound_.setVisible(isReload && wasEmpty);
   run(rules_.onAnswer);
   const bool isFirst = !std::exchange(answered_, true);
-  if (rules_.flashed == PagingRules::Pages::all || (rules_.flashed == PagingRules::Pages::afterFirst && !isFirst)) flashLoadingIcon(*this);
+  if (rules_.flashed == PagingRules::Pages::all ||
+      (rules_.flashed == PagingRules::Pages::afterFirst && !isFirst))
+    flashLoadingIcon(*this);
 }
 
 void Pager::clear() {
@@ -97,7 +102,8 @@ void Pager::clear() {
 
 bool Pager::isOverlaid() const {
   const bool hasFirstPage = answered_ || table_.rows.count() > 0;
-  return rules_.overlaid == PagingRules::Pages::all || (rules_.overlaid == PagingRules::Pages::afterFirst && hasFirstPage);
+  return rules_.overlaid == PagingRules::Pages::all ||
+         (rules_.overlaid == PagingRules::Pages::afterFirst && hasFirstPage);
 }
 
 }  // namespace rovido

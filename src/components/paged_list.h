@@ -1,5 +1,6 @@
 // A list under a title bar that asks the server for its next page whenever it reaches its end, with a filter
-// panel if the screen wants one. The screen asks for the first page, with loadNextPage(), or brings it, with append().
+// panel if the screen wants one. The screen asks for the first page, with loadNextPage(), or brings it, with
+// append().
 //
 // One page is on its way at a time, and a page asked for before the latest reload is dropped.
 #pragma once
@@ -16,15 +17,15 @@ namespace rovido {
 struct PagingRules {
   enum class Pages { none, afterFirst, all };
 
-  Pages flashed = Pages::none;    // whose answers flash the loading icon
-  Pages overlaid = Pages::none;   // which are fetched under the loading overlay
-  Millis delay = 0ms;             // before a page is asked for; reaching the end again restarts it
-  bool emptyPageEnds = false;     // until a reload brings rows; reaching the end then only flashes the icon
+  Pages flashed = Pages::none;      // whose answers flash the loading icon
+  Pages overlaid = Pages::none;     // which are fetched under the loading overlay
+  Millis delay = 0ms;               // before a page is asked for; reaching the end again restarts it
+  bool emptyPageEnds = false;       // until a reload brings rows; reaching the end then only flashes the icon
   bool reloadClearsAtOnce = false;  // instead of when its answer comes
-  bool survivesFailure = false;   // instead of ending the app
+  bool survivesFailure = false;     // instead of ending the app
   double bottomPadding = SCALE::SCROLL_BOTTOM_PADDING;
   Action onEndReached;  // before the next page is asked for
-  Action onAnswer;  // once the answer's rows are in
+  Action onAnswer;      // once the answer's rows are in
 };
 
 // What a tab's root list does.
@@ -58,7 +59,8 @@ class Pager : public Group {
     std::function<void(const Failure&)> onErr;
   };
 
-  Pager(Group& parent, ScreenFrame& frame, Services& app, PagingRules rules, const std::optional<FilterOptions>& filter);
+  Pager(Group& parent, ScreenFrame& frame, Services& app, PagingRules rules,
+        const std::optional<FilterOptions>& filter);
 
   void clear();
   void afterRows(bool isReload, bool wasEmpty);
@@ -90,8 +92,8 @@ class Pager : public Group {
 template <class Record>
 struct PagedListOptions {
   std::function<void(const PageQuery&, Reply<std::vector<Record>>)> fetch;
-  double cardHeight = 0;  // a row is this and the gap between cards
-  std::function<double(const Record&)> cardHeightOf;  // in its place, where the cards differ
+  double cardHeight = 0;                                    // a row is this and the gap between cards
+  std::function<double(const Record&)> cardHeightOf;        // in its place, where the cards differ
   std::function<void(Group& row, const Record&)> buildRow;  // a row's origin is its centre
   PagingRules rules;
   std::optional<FilterOptions> filter;

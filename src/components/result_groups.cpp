@@ -16,14 +16,17 @@ constexpr int previewCount = 3;
 Group& newGroupTitle(Group& parent, const RadarGroup& group) {
   Group& title = parent.add();
   newHitArea(title, {screen().w, 90_h});
-  getFixWidthText(title, {.text = group.name + "(" + std::to_string(group.count) + ")", .fontSize = 18}).setY(5_h);
+  getFixWidthText(title, {.text = group.name + "(" + std::to_string(group.count) + ")", .fontSize = 18})
+      .setY(5_h);
   return title;
 }
 
 }  // namespace
 
 ResultGroups::ResultGroups(Group& parent, Services& app, const ResultGroupsOptions& options)
-    : ListView(parent, ListViewOptions{.frame = options.frame, .bottomPadding = options.bottomPadding, .callBack = options.onDrag}),
+    : ListView(parent, ListViewOptions{.frame = options.frame,
+                                       .bottomPadding = options.bottomPadding,
+                                       .callBack = options.onDrag}),
       app_(app),
       stampStack_(options.stampStack),
       onMore_(options.onMore) {}
@@ -53,8 +56,10 @@ Group& ResultGroups::newCard(const PreviewElement& element) {
 
 Group& ResultGroups::newMoreBar(const RadarGroup& group) {
   Group& bar = PRV::newOutLineBg(content(), {SCALE::MAIN_SLIDE_WIDTH, 66_h});
-  const auto& arrow = newImage(bar, G_IMG_DIR + "common/btn_search_more_a.png").place(Anchor::right, {SCALE::MAIN_SLIDE_WIDTH / 2, 0});
-  getFixWidthText(bar, {.text = app_.getMessage("more"), .fontSize = 14}).place(Anchor::right, {arrow.left(), 0});
+  const auto& arrow = newImage(bar, G_IMG_DIR + "common/btn_search_more_a.png")
+                          .place(Anchor::right, {SCALE::MAIN_SLIDE_WIDTH / 2, 0});
+  getFixWidthText(bar, {.text = app_.getMessage("more"), .fontSize = 14})
+      .place(Anchor::right, {arrow.left(), 0});
   setAction(bar, [this, group] { run(onMore_, group); });
   return bar;
 }

@@ -30,7 +30,8 @@ SaveToggle::SaveToggle(Group& parent, Services& app, SaveKind kind, Id id)
       app_(app),
       kind_(kind),
       id_(std::move(id)),
-      box_(newChkBox(*this, G_IMG_DIR + "course_detail/btn_like_a.png", G_IMG_DIR + "course_detail/btn_like_b.png",
+      box_(newChkBox(*this, G_IMG_DIR + "course_detail/btn_like_a.png",
+                     G_IMG_DIR + "course_detail/btn_like_b.png",
                      [this](bool wanted) { onToggled(wanted); })) {}
 
 void SaveToggle::refresh() {
@@ -43,12 +44,14 @@ void SaveToggle::refresh() {
 void SaveToggle::onToggled(bool wanted) {
   if (!requireMember(app_)) return box_.canceled();
   if (!id_) return box_.setState(!wanted);
-  (app_.RVN.*methodsOf(kind_).save)(id_, wanted, {.owner = *this, .onOk = [this](bool isSaved) { confirm(isSaved); }});
+  (app_.RVN.*methodsOf(kind_).save)(id_, wanted,
+                                    {.owner = *this, .onOk = [this](bool isSaved) { confirm(isSaved); }});
 }
 
 void SaveToggle::confirm(bool isSaved) {
   box_.setState(isSaved);
-  app_.ui.TogglePopupLayer.show(G_IMG_DIR + (isSaved ? "common/btn_course_archive_b.png" : "common/btn_course_archive_a.png"));
+  app_.ui.TogglePopupLayer.show(
+      G_IMG_DIR + (isSaved ? "common/btn_course_archive_b.png" : "common/btn_course_archive_a.png"));
 }
 
 }  // namespace rovido

@@ -1,5 +1,5 @@
-// The bookmark that saves an item for the user. It flips at a tap, and the server's answer has the last word; a
-// guest gets the guest gate instead.
+// The bookmark that saves an item for the user. It flips at a tap, and the server's answer has the last word;
+// a guest gets the guest gate instead.
 #pragma once
 
 #include "base/id.h"

@@ -83,8 +83,8 @@ void Restart::clearStage() {
     stack->parent()->setAlpha(1).setVisible(true);
   }
   // Not the toast layer: the tracking keeps its popup and its banner there.
-  for (Group* layer : {&ui_.FloatLayer, &ui_.ViewerLayer, static_cast<Group*>(&ui_.TogglePopupLayer), &ui_.AlertLayer,
-                       &ui_.InputLayer, &ui_.RadarLayer, &ui_.TutorialLayer}) {
+  for (Group* layer : {&ui_.FloatLayer, &ui_.ViewerLayer, static_cast<Group*>(&ui_.TogglePopupLayer),
+                       &ui_.AlertLayer, &ui_.InputLayer, &ui_.RadarLayer, &ui_.TutorialLayer}) {
     layer->removeChildren();
   }
   ui_.LoadingLayer.dropHolds();

@@ -38,7 +38,7 @@ class Restart {
   Published& published_;
   TrackingManager& tracking_;
   SocialLogin& social_;
-  Scope pending_;          // a later restart takes the place of one that still waits for the splash,
+  Scope pending_;            // a later restart takes the place of one that still waits for the splash,
   bool resetIsDue_ = false;  // but not of its reset
 };
 

@@ -34,7 +34,8 @@ class Splash final : public Group {
   // Each does nothing, and drops its callback, when the splash already is as asked.
   void show(Callback<> callback = {});
   void hide(Callback<> callback = {});
-  // Runs the callback with the splash up, whether it was hidden, up or fading, and whoever hides it meanwhile.
+  // Runs the callback with the splash up, whether it was hidden, up or fading, and whoever hides it
+  // meanwhile.
   void cover(Callback<> callback);
   // The start-up reports how far it is; the splash shows nothing of it.
   void setProgress(double /*fraction*/) {}

@@ -23,7 +23,8 @@ TEST(SaveToggle, EachKindAsksAndSavesByItsOwnMethods) {
       {SaveKind::course, "isInterestCourse", "course_id", "archiveCourse", "course_id"},
       {SaveKind::featured, "isInterestFeatured", "featured_id", "archiveFeatured", "featured_id"},
       {SaveKind::stamp, "isInterestStamp", "stamp_id", "archiveStamp", "course_id"},
-      {SaveKind::etc, "isInterestEtc", "etc_id", "setEtcInterest", "etc_id", Json::object({{"interest_info", flag("state", true)}})},
+      {SaveKind::etc, "isInterestEtc", "etc_id", "setEtcInterest", "etc_id",
+       Json::object({{"interest_info", flag("state", true)}})},
   };
   TestApp app;
   app.launchAsMember();

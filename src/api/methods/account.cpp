@@ -143,13 +143,17 @@ void RovidoNetwork::changePassword(const std::string& current, const std::string
         .fields = {{"origin_pass", current}, {"new_pass", next}, {"re_pass", repeated}},
         .after = reloadMypage(),
         .isComplete = carriesToken,
- .token = Call::Token::replaced},
+        .token = Call::Token::replaced},
        std::move(reply), readPasswordChange);
 }
 
-void RovidoNetwork::logOut(Reply<> reply) { call({.method = "logOut", .token = Call::Token::ended}, std::move(reply)); }
+void RovidoNetwork::logOut(Reply<> reply) {
+  call({.method = "logOut", .token = Call::Token::ended}, std::move(reply));
+}
 
-void RovidoNetwork::leave(Reply<> reply) { call({.method = "leave", .token = Call::Token::ended}, std::move(reply)); }
+void RovidoNetwork::leave(Reply<> reply) {
+  call({.method = "leave", .token = Call::Token::ended}, std::move(reply));
+}
 
 void RovidoNetwork::setLanguage(Reply<> reply) { call({"setLanguage"}, std::move(reply)); }
 

@@ -24,10 +24,11 @@ class ChangePass final : public Screen<routes::ChangePass> {
   void beganHide() override { app.ui.widgets.clearKeyboardFocus(); }
 
   void submit() {
-    if (!passes(app.alerts, {{field_pass_origin->isEmpty(), "please_password"},
-                             {field_pass_new->isEmpty(), "please_password"},
-                             {field_pass_re->isEmpty(), "please_password"},
-                             {field_pass_new->getText() != field_pass_re->getText(), "not_compare_password"}}))
+    if (!passes(app.alerts,
+                {{field_pass_origin->isEmpty(), "please_password"},
+                 {field_pass_new->isEmpty(), "please_password"},
+                 {field_pass_re->isEmpty(), "please_password"},
+                 {field_pass_new->getText() != field_pass_re->getText(), "not_compare_password"}}))
       return;
     app.RVN.changePassword(field_pass_origin->getText(), field_pass_new->getText(), field_pass_re->getText(),
                            {.owner = *this,

@@ -28,8 +28,8 @@ void addEntranceButtons(SceneObject& scene, Services& app, const DisplayObject& 
   placeBelow(btn_email, lastRow, 90_h);
   auto& line = scene.add<Rectangle>(Size{btn_email.width(), 1}, grey(240));
   placeBelow(line, btn_email, 40_h).setX(screen().centerX);
-  LabelButton& btn_facebook =
-      newAccountButton(scene, {options.socialLabelKey, [&scene, &app] { logInSocially(scene, app); }, socialBlue});
+  LabelButton& btn_facebook = newAccountButton(
+      scene, {options.socialLabelKey, [&scene, &app] { logInSocially(scene, app); }, socialBlue});
   placeBelow(btn_facebook, line, 40_h);
 }
 

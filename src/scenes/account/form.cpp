@@ -24,12 +24,14 @@ std::string wordsOf(const Failure& failure, const Ui& ui) {
 void addAccountFrame(SceneObject& scene, const AccountFrameOptions& options) {
   scene.permitAlarm = {.pop = options.permitsAlarms, .push = options.permitsAlarms};
   newBackdrop(scene, white).onTap([&widgets = scene.stage().widgets] { widgets.clearKeyboardFocus(); });
-  if (options.button) getBackButton(scene, *options.button).place(Anchor::left, {0, SCALE::SCENE_TITLE_HEIGHT / 2});
+  if (options.button)
+    getBackButton(scene, *options.button).place(Anchor::left, {0, SCALE::SCENE_TITLE_HEIGHT / 2});
 }
 
 AccountField::AccountField(Group& parent, std::string_view placeholderKey, FieldKind kind)
     : Group(parent),
-      field_(add<TextField>(Size{480_w - 60_h, 60_h}, fieldOptions(Ui::of(parent).getMessage(placeholderKey), kind))),
+      field_(add<TextField>(Size{480_w - 60_h, 60_h},
+                            fieldOptions(Ui::of(parent).getMessage(placeholderKey), kind))),
       under_line_(add<Rectangle>(Size{480_w, 1})),
       btn_delete_(newImage(*this, G_IMG_DIR + "signup/btn_delete.png")) {
   field_.place(Anchor::topLeft, {});
@@ -39,8 +41,8 @@ AccountField::AccountField(Group& parent, std::string_view placeholderKey, Field
 
   showEditing(false);
   addNativeDisplay(field_);
-  aniTextFieldListener(field_,
-                       {.beganAction = [this] { showEditing(true); }, .endAction = [this] { showEditing(false); }});
+  aniTextFieldListener(
+      field_, {.beganAction = [this] { showEditing(true); }, .endAction = [this] { showEditing(false); }});
   setAction(btn_delete_, [this] { field_.setText(""); });
 }
 

@@ -15,7 +15,8 @@ class Leave final : public Screen<routes::Leave> {
   void create() override {
     addAccountFrame(*this, {.button = BackButton::close, .permitsAlarms = true});
     newPictureCaption(*this, {"realUnSingup", "leave_str", 30_h}).setPosition({screen().centerX, 160_h});
-    newImage(*this, G_IMG_DIR + "setting/img_leave.png").place(Anchor::bottom, {screen().centerX, screen().h - 390_h});
+    newImage(*this, G_IMG_DIR + "setting/img_leave.png")
+        .place(Anchor::bottom, {screen().centerX, screen().h - 390_h});
     newAccountButtonPair(*this, {"title_leave", [this] { leave(); }},
                          {"cancel", [this] { closeScreen(*this); }, accountGrey});
   }

@@ -44,8 +44,9 @@ class NicknameForm : public Screen<Route> {
       app.stores.UserInfoManager.save();
       onSaved();
     };
-    app.RVN.setNickName(field_nickname->getText(),
-                        {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = onOk, .onErr = alertRefusal(app)});
+    app.RVN.setNickName(
+        field_nickname->getText(),
+        {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = onOk, .onErr = alertRefusal(app)});
   }
 };
 

@@ -18,8 +18,9 @@ class Signin final : public Screen<routes::Signin> {
     field_pass_1 = &add<AccountField>("password", FieldKind::password);
     placeBelow(*field_pass_1, *field_email, fieldGap);
 
-    Group& txt_link = newTextLink(
-        *this, {.textKey = "password_out", .fontSize = 16, .action = [this] { stack().go(routes::FindPass{}); }});
+    Group& txt_link = newTextLink(*this, {.textKey = "password_out", .fontSize = 16, .action = [this] {
+                                            stack().go(routes::FindPass{});
+                                          }});
     placeBelow(txt_link, *field_pass_1, 40_h).setLeft(field_pass_1->left());
     addEntranceButtons(*this, app, txt_link, {{"log_in", [this] { submit(); }}, "login_facebook"});
   }
@@ -29,14 +30,16 @@ class Signin final : public Screen<routes::Signin> {
   void afterShow() override { app.ui.widgets.clearKeyboardFocus(); }
 
   void submit() {
-    if (!passes(app.alerts, {{field_email->isEmpty(), "please_email"}, {field_pass_1->isEmpty(), "please_password"}}))
+    if (!passes(app.alerts,
+                {{field_email->isEmpty(), "please_email"}, {field_pass_1->isEmpty(), "please_password"}}))
       return;
     const auto onOk = [this](const Identity& identity) {
       storeCredentials(app.stores, identity);
       app.restart.softRestart();
     };
-    app.RVN.signin(field_email->getText(), field_pass_1->getText(),
-                   {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = onOk, .onErr = alertRefusal(app)});
+    app.RVN.signin(
+        field_email->getText(), field_pass_1->getText(),
+        {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = onOk, .onErr = alertRefusal(app)});
   }
 
   AccountField* field_email = nullptr;

@@ -62,8 +62,9 @@ class Signup final : public Screen<routes::Signup> {
       storeCredentials(app.stores, identity);
       stack().go(routes::Nickname{});
     };
-    app.RVN.signup(field_email->getText(), field_pass_1->getText(),
-                   {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = onOk, .onErr = alertRefusal(app)});
+    app.RVN.signup(
+        field_email->getText(), field_pass_1->getText(),
+        {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = onOk, .onErr = alertRefusal(app)});
   }
 
   AccountField* field_email = nullptr;

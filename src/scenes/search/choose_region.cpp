@@ -1,4 +1,5 @@
-// The region picker: countries as tabs, the states of one on the left, and the cities of one state on the right.
+// The region picker: countries as tabs, the states of one on the left, and the cities of one state on the
+// right.
 #include <algorithm>
 
 #include "managers/published.h"
@@ -19,7 +20,9 @@ std::string orDash(const std::string& name) { return name.empty() ? "-" : name; 
 // The chosen bundles, of whichever state and country.
 class Selection {
  public:
-  bool has(const RegionBundle& bundle) const { return std::ranges::count(bundles_, bundle.id, &RegionBundle::id) > 0; }
+  bool has(const RegionBundle& bundle) const {
+    return std::ranges::count(bundles_, bundle.id, &RegionBundle::id) > 0;
+  }
   bool hasAny(const RegionState& state) const {
     return std::ranges::any_of(state.bundle, [this](const RegionBundle& bundle) { return has(bundle); });
   }
@@ -35,7 +38,8 @@ class Selection {
 
   CityCodes cityCodes() const {
     CityCodes codes;
-    for (const RegionBundle& bundle : bundles_) codes.insert(codes.end(), bundle.city_codes.begin(), bundle.city_codes.end());
+    for (const RegionBundle& bundle : bundles_)
+      codes.insert(codes.end(), bundle.city_codes.begin(), bundle.city_codes.end());
     return codes;
   }
 
@@ -65,14 +69,16 @@ class ChooseRegion final : public Screen<routes::ChooseRegion> {
 
  private:
   void create() override {
-    auto& frame = newScreenFrame(*this, {.title = app.getMessage("sc_choose_region_title"), .button = BackButton::close});
+    auto& frame = newScreenFrame(
+        *this, {.title = app.getMessage("sc_choose_region_title"), .button = BackButton::close});
     frame.addBarButton(G_IMG_DIR + "choose_region/btn_reset", changing([this] { selection_ = {}; }));
 
     const Rect body = frame.bodyArea();
     const Rect countryBar{0, body.top, body.right, body.top + 80_h};
     const Rect bottomBar{0, body.bottom - 130_h, body.right, body.bottom};
     addCountryBar(frame.body, countryBar);
-    addPanel(frame.body, {screen().centerX - 300_w, countryBar.bottom + 10_h, screen().centerX + 300_w, bottomBar.top - 10_h});
+    addPanel(frame.body, {screen().centerX - 300_w, countryBar.bottom + 10_h, screen().centerX + 300_w,
+                          bottomBar.top - 10_h});
     addBottomBar(frame.body, bottomBar);
     if (!countries_.empty()) showCountry(countries_.front());
     changed_();
@@ -85,7 +91,8 @@ class ChooseRegion final : public Screen<routes::ChooseRegion> {
     auto& strip = newStrip(body, inner, 20_h);
     strip.setPosition(area.center());
     double left = 0;
-    for (const RegionCountry& country : countries_) left = newTab(strip, country).place(Anchor::topLeft, {left, 0}).right() + 30_h;
+    for (const RegionCountry& country : countries_)
+      left = newTab(strip, country).place(Anchor::topLeft, {left, 0}).right() + 30_h;
   }
 
   Group& newTab(ListView& strip, const RegionCountry& country) {
@@ -107,8 +114,11 @@ class ChooseRegion final : public Screen<routes::ChooseRegion> {
     const Rect inner{area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
     const double divide = inner.left + 200_h;
     body.add<Rectangle>(Size{1, inner.height()}, lineColor).place(Anchor::topLeft, {divide, inner.top});
-    states_ = getScrollView(body, {.frame = {inner.left, inner.top, divide, inner.bottom}, .bottomPadding = columnPadding});
-    bundles_ = getScrollView(body, {.frame = {divide + 20_h, inner.top + 20_h, inner.right - 20_h, inner.bottom - 20_h}, .bottomPadding = columnPadding});
+    states_ = getScrollView(
+        body, {.frame = {inner.left, inner.top, divide, inner.bottom}, .bottomPadding = columnPadding});
+    bundles_ = getScrollView(
+        body, {.frame = {divide + 20_h, inner.top + 20_h, inner.right - 20_h, inner.bottom - 20_h},
+               .bottomPadding = columnPadding});
   }
 
   void addBottomBar(Group& body, const Rect& area) {
@@ -138,7 +148,8 @@ class ChooseRegion final : public Screen<routes::ChooseRegion> {
     append(*states_, row);
 
     Text& label = getFixWidthText(row, {.text = orDash(state.name), .width = 180_h, .fontSize = 12});
-    auto& dot = newImage(row, G_IMG_DIR + "choose_region/dot.png").place(Anchor::topRight, {label.left() - 5_h, label.top()});
+    auto& dot = newImage(row, G_IMG_DIR + "choose_region/dot.png")
+                    .place(Anchor::topRight, {label.left() - 5_h, label.top()});
     changed_.listen(row, [this, &state, &label, &dot] {
       label.setColor(state_ == &state ? COLOR::PRIMARY_DEEP : idleLabelColor);
       dot.setVisible(selection_.hasAny(state));
@@ -149,11 +160,13 @@ class ChooseRegion final : public Screen<routes::ChooseRegion> {
   void showState(const RegionState& state) {
     if (std::exchange(state_, &state) == &state) return;
     clear(*bundles_);
-    addEntry(app.getMessage("sc_choose_region_all_select"), [this, &state] { return selection_.hasAll(state); },
-             [this, &state] { selection_.toggleAll(state); });
+    addEntry(
+        app.getMessage("sc_choose_region_all_select"), [this, &state] { return selection_.hasAll(state); },
+        [this, &state] { selection_.toggleAll(state); });
     for (const RegionBundle& bundle : state.bundle) {
-      addEntry(orDash(bundle.name), [this, &bundle] { return selection_.has(bundle); },
-               [this, &bundle] { selection_.toggle(bundle); });
+      addEntry(
+          orDash(bundle.name), [this, &bundle] { return selection_.has(bundle); },
+          [this, &bundle] { selection_.toggle(bundle); });
     }
   }
 
@@ -163,8 +176,11 @@ class ChooseRegion final : public Screen<routes::ChooseRegion> {
     entry.add<Rectangle>(size).setStroke(lineColor);
     append(*bundles_, entry, 10_h);
 
-    Text& label = getFixHeightText(entry, {.text = name, .width = size.width - 20_h, .height = size.height - 2 - 10_h, .fontSize = 11});
-    changed_.listen(entry, [&label, isOn = std::move(isOn)] { label.setColor(isOn() ? COLOR::PRIMARY_DEEP : idleLabelColor); });
+    Text& label = getFixHeightText(
+        entry, {.text = name, .width = size.width - 20_h, .height = size.height - 2 - 10_h, .fontSize = 11});
+    changed_.listen(entry, [&label, isOn = std::move(isOn)] {
+      label.setColor(isOn() ? COLOR::PRIMARY_DEEP : idleLabelColor);
+    });
     setAction(entry, changing(std::move(toggle)));
   }
 

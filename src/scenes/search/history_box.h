@@ -1,4 +1,5 @@
-// The recent searches, newest first, in the box that hangs under the search field. Every change is saved at once.
+// The recent searches, newest first, in the box that hangs under the search field. Every change is saved at
+// once.
 #pragma once
 
 #include <string>

@@ -2,9 +2,9 @@
 // found, and then the results.
 #include <ranges>
 
+#include "base/text.h"
 #include "components/open_item.h"
 #include "components/result_groups.h"
-#include "base/text.h"
 #include "managers/published.h"
 #include "routes/search.h"
 #include "scenes/screen.h"
@@ -42,11 +42,13 @@ class SearchEngine final : public Screen<routes::SearchEngine> {
 
   void addSearchBar() {
     getBackButton(*this, BackButton::arrow).place(Anchor::topLeft, {20_h, 15_h});
-    auto& button = newButton(*this, G_IMG_DIR + "common/btn_search_b.png", G_IMG_DIR + "common/btn_search_a.png", [this] { search(field_->text()); });
+    auto& button = newButton(*this, G_IMG_DIR + "common/btn_search_b.png",
+                             G_IMG_DIR + "common/btn_search_a.png", [this] { search(field_->text()); });
     button.place(Anchor::topRight, {screen().w - 22_h, 22_h});
     add<Rectangle>(Size{380_w, 2_h}, black).place(Anchor::bottom, {screen().centerX, button.bottom()});
 
-    field_ = add<TextField>(Size{380_w, 100_h}, FieldOptions{.placeholder = app.getMessage("search_engine_placeholder")});
+    field_ = add<TextField>(Size{380_w, 100_h},
+                            FieldOptions{.placeholder = app.getMessage("search_engine_placeholder")});
     field_->place(Anchor::bottom, {screen().centerX, 120_h});
     addNativeDisplay(*field_);
     const auto offerHistory = [this] { field_->text().empty() ? history_->show() : history_->hide(); };
@@ -54,17 +56,19 @@ class SearchEngine final : public Screen<routes::SearchEngine> {
       history_->hide();
       search(field_->text());
     };
-    aniTextFieldListener(*field_, {.beganAction = offerHistory, .editAction = offerHistory, .action = submit});
+    aniTextFieldListener(*field_,
+                         {.beganAction = offerHistory, .editAction = offerHistory, .action = submit});
   }
 
   void addResults() {
     const auto openInFull = [this](const RadarGroup& group) {
       app.go(routes::SearchMore{.title = group.name, .searchType = group.code, .searchString = shownText_});
     };
-    results_ = newResultGroups(*this, app, {.frame = {0, 140_h, screen().w, screen().h},
-                                            .bottomPadding = SCALE::SCROLL_BOTTOM_PADDING,
-                                            .onMore = openInFull,
-                                            .onDrag = [this] { putInputAway(); }});
+    results_ = newResultGroups(*this, app,
+                               {.frame = {0, 140_h, screen().w, screen().h},
+                                .bottomPadding = SCALE::SCROLL_BOTTOM_PADDING,
+                                .onMore = openInFull,
+                                .onDrag = [this] { putInputAway(); }});
     results_->setVisible(false);
   }
 
@@ -74,9 +78,12 @@ class SearchEngine final : public Screen<routes::SearchEngine> {
     newImage(panel, G_IMG_DIR + "common/icon_best_course.png").place(Anchor::top, {screen().centerX, 250_h});
     for (const CourseInfo& course : app.published.BEST_COURSE | std::views::take(suggestionCount)) {
       const double top = panel.childBounds().bottom + 60_h;
-      Text& title = getFixWidthText(panel, {.text = course.title, .width = screen().w * 0.9, .fontSize = 18, .color = suggestionColor});
+      Text& title = getFixWidthText(
+          panel, {.text = course.title, .width = screen().w * 0.9, .fontSize = 18, .color = suggestionColor});
       title.place(Anchor::top, {screen().centerX, top});
-      const auto highlight = [&title](bool pressed) { title.setColor(pressed ? pressedSuggestionColor : suggestionColor); };
+      const auto highlight = [&title](bool pressed) {
+        title.setColor(pressed ? pressedSuggestionColor : suggestionColor);
+      };
       setPressAction(title, highlight, [this, id = course.id] { openCourse(app, id); });
     }
   }
@@ -100,10 +107,11 @@ class SearchEngine final : public Screen<routes::SearchEngine> {
       app.alerts.show(text.empty() ? "input_search_string" : "search_up_2");
       return;
     }
-    app.RVN.search(text, {.owner = *this,
-                          .hold = app.LoadingLayer.hold(),
-                          .onOk = [this, text](const std::vector<RadarGroup>& groups) { onAnswer(text, groups); },
-                          .onErr = [](const Failure&) { /* the user may simply try again */ }});
+    app.RVN.search(text,
+                   {.owner = *this,
+                    .hold = app.LoadingLayer.hold(),
+                    .onOk = [this, text](const std::vector<RadarGroup>& groups) { onAnswer(text, groups); },
+                    .onErr = [](const Failure&) { /* the user may simply try again */ }});
   }
 
   void onAnswer(const std::string& text, const std::vector<RadarGroup>& groups) {

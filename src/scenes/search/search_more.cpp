@@ -12,9 +12,11 @@ class SearchMore final : public Screen<routes::SearchMore> {
 
  private:
   void create() override {
-    auto& frame = newScreenFrame(*this, {.title = params.title + "-" + params.searchString, .background = COLOR::BACKGROUND_REVIEW});
+    auto& frame = newScreenFrame(
+        *this, {.title = params.title + "-" + params.searchString, .background = COLOR::BACKGROUND_REVIEW});
     const auto fetch = [this](const PageQuery& page, auto reply) {
-      app.RVN.getSearchList(page.lastIndex, params.searchType, params.searchString, page.filter, std::move(reply));
+      app.RVN.getSearchList(page.lastIndex, params.searchType, params.searchString, page.filter,
+                            std::move(reply));
     };
     addHitList(frame, app, {.kind = listKindOf(params.searchType), .fetch = fetch});
   }

@@ -15,16 +15,18 @@ class SearchRegion final : public Screen<routes::SearchRegion> {
   void create() override {
     auto& frame = newScreenFrame(*this, {.title = app.getMessage("region_search_title")});
     auto& notFound = newNotFoundText(frame.body);
-    auto& results = newResultGroups(frame.body, app, {.frame = frame.bodyArea(),
-                                                      .stampStack = &app.ui.mc_home,
-                                                      .onMore = [this](const RadarGroup& group) { openInFull(group); }});
+    auto& results = newResultGroups(frame.body, app,
+                                    {.frame = frame.bodyArea(),
+                                     .stampStack = &app.ui.mc_home,
+                                     .onMore = [this](const RadarGroup& group) { openInFull(group); }});
 
     const auto show = [this, &notFound, &results](const std::vector<RadarGroup>& groups) {
       notFound.setVisible(groups.empty());
       results.show(groups);
       flashLoadingIcon(*this);
     };
-    app.RVN.getRegionRadarOverview(params.code_citys, {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = show});
+    app.RVN.getRegionRadarOverview(params.code_citys,
+                                   {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = show});
   }
 
   void openInFull(const RadarGroup& group) {

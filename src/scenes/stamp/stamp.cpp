@@ -19,7 +19,8 @@ class StampList final : public Screen<routes::Stamp> {
     auto& frame = newTabRootFrame(*this, app.getMessage("stamp_tour"));
     auto& list = newPagedList<StampInfo>(
         frame, app,
-        {.fetch = [this](const PageQuery& page, auto reply) { app.RVN.getStampList(page.lastIndex, page.filter, std::move(reply)); },
+        {.fetch = [this](const PageQuery& page,
+                         auto reply) { app.RVN.getStampList(page.lastIndex, page.filter, std::move(reply)); },
          .cardHeight = SCALE::THUMB_HEIGHT_1,
          .buildRow = [this](Group& row, const StampInfo& tour) { forms::stamp(row, app, tour); },
          .rules = tabRootPaging(),
