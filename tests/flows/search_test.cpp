@@ -1,6 +1,7 @@
 // Searching by keyword and by region, and the lists behind the result groups.
 #include "routes/search.h"
 
+#include "components/blank_screen.h"
 #include "harness/headless_phone.h"
 #include "managers/published.h"
 #include "support/test_app.h"
@@ -35,7 +36,7 @@ class Search : public testing::Test {
  protected:
   void SetUp() override { app.launch(); }
 
-  void openSearch() { app.open(routes::SearchEngine{}); }
+  void openSearch() { app.press("btn_search_a.png"); }
 
   void typeOver(const std::string& text) {
     app.tap(Point{160, 35});
@@ -268,10 +269,7 @@ TEST_F(Search, ProductAmongPlacesGetsARowOfItsOwnHeight) {
 
 class RegionSearch : public Search {
  protected:
-  void openPicker() {
-    const auto search = [this](const CityCodes& cities) { app.app().go(routes::SearchRegion{cities}); };
-    app.open(routes::ChooseRegion{.callBack = {app, search}});
-  }
+  void openPicker() { app.press("btn_local_text.png"); }
 
   // The city codes that the picker hands on; it is on view again afterwards.
   std::string complete() {
@@ -295,10 +293,22 @@ TEST_F(RegionSearch, ShowsWhatLiesInTheChosenRegions) {
   EXPECT_FALSE(app.isLoading());
   EXPECT_FALSE(app.sees(app.message("not_result_search")));
 
-  network.hold("getContentDetail");
   app.scrollTo("Gyeongbokgung Palace");
   app.press("Gyeongbokgung Palace");
   EXPECT_EQ(network.last("getContentDetail")["content_id"], "gyeongbokgung");
+  EXPECT_EQ(app.topScreen(), "scenes.sc_content_detail");
+}
+
+TEST_F(RegionSearch, MoreBarPassesTheRegionsOn) {
+  standInFor<routes::RadarMore>(app);
+  network.answer("getRegionRadarOverview", sights(4));
+  app.open(routes::SearchRegion{{Id{"jongno"}}});
+  app.press(app.message("more"));
+  const auto* list = app.ui().mc_home.getParam<routes::RadarMore>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->title, "Sights");
+  EXPECT_EQ(list->searchType, "travel");
+  EXPECT_THAT(list->code_citys, ElementsAre(Id{"jongno"}));
 }
 
 TEST_F(RegionSearch, SaysWhenNothingIsThere) {
