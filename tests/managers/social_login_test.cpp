@@ -115,6 +115,7 @@ TEST_P(Social, OnlyAGuestOnAnIphoneIsLoggedOutAfterSharing) {
 TEST(SocialLogin, FailsAtOnceOnAPhoneWithoutThePlugIn) {
   TestApp app({.phone = Os::desktop});
   app.launch();
+  takeAlert(app);  // it has no GPS either
   app.open(routes::Signin{});
   app.press(app.message("login_facebook"));
   EXPECT_TRUE(app.sees(app.message("net_error")));
