@@ -36,8 +36,9 @@ void addScreens(Services& app) {
   add<Home, Feed>(app);
   add<ContentDetail, ContentNearby, ContentReview, TravelGeneralDetail, GuesthouseRoomDetail, EtcRoomDetail>(
       app);
-  add<Course>(app);
+  add<Course, CourseDetail, FeaturedDetail>(app);
   add<Stamp>(app);
+  add<TravelGoods, TravelGoodsDetail>(app);
   add<SearchEngine, SearchMore, ChooseRegion, SearchRegion>(app);
 }
 
