@@ -20,6 +20,7 @@ class ExperienceTab : public testing::Test {
     answerPage("First", 3);
     app.launch();
     app.selectTab(4);
+    network.clearLog();
   }
 
   void answerPage(const std::string& prefix, int count) {
