@@ -24,11 +24,11 @@ std::optional<bool> Enterprise::saveVoucher(const std::vector<std::string>& full
 
 void Enterprise::moveWebview(const WebviewOptions& options) {
   const Phone& phone = ui_.phone;
+  const bool isIphone = phone.system.info().OS == Os::iphone;
+  if (isIphone && options.is_external) return phone.system.openUrl(options.url);
   if (!isWebAddress(options.url)) return;
   if (phone.android) return phone.android->myEnterFunc.showWebview(options.url);
-  if (phone.system.info().OS != Os::iphone) return;
-  if (options.is_external) return phone.system.openUrl(options.url);
-  if (ui_.currentScene) ui_.currentScene->go(routes::Webview{.url = options.url, .title = options.title});
+  if (isIphone && ui_.currentScene) ui_.currentScene->go(routes::Webview{.url = options.url, .title = options.title});
 }
 
 std::optional<bool> Enterprise::pay(const Id& sale_id) {

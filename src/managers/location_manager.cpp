@@ -52,8 +52,9 @@ void LocationManager::Gps::start(Options options) {
     case Mode::standard: return listen();
     case Mode::custom: return run(options_.onStart);
     case Mode::advanced:
-      if (!polling_.running())
-        polling_ = manager_.scheduler_.every(manager_, options_.interval, [this] { pollMapView(); });
+      if (polling_.running()) return;
+      paused_ = false;
+      polling_ = manager_.scheduler_.every(manager_, options_.interval, [this] { pollMapView(); });
   }
 }
 

@@ -27,15 +27,16 @@ PopManager::PopManager(Ui& ui, SceneLink& SL) : NoticeManager(ui, screen().actua
 
 void PopManager::request(PermitAlarm permit, SlidingNotice& banner) {
   if (!permit.pop) return withdraw();
+  if (isShowing()) return holdBackKey();
   if (!banner.isShowing()) return show();
-  if (isShowing() || queue.length() == 0 || banner.isAnimateHiding()) return;
+  if (queue.length() == 0 || banner.isAnimateHiding()) return;
   banner.hide({*this, [this, &banner] { request(ui_.currentScene->permitAlarm(), banner); }});
 }
 
 void PopManager::show() {
   const CheckinPopupRecord* record = takeRecord();
   if (!record) return;
-  backKeyAction_ = ui_.addBackKeyAction([this] { hide(); });
+  holdBackKey();
 
   backdrop_ = newBackdrop(*group, black).setAlpha(backdropAlpha);
   addTexts(record->certificated.title);
@@ -51,6 +52,14 @@ void PopManager::show() {
     ui_.scheduler.animate(onScreen_, {.time = 700ms, .easing = easing::outElastic}, grow,
                           [&close] { close.setVisible(true); });
   });
+}
+
+// A screen may open or go beneath the popup, by a push message or a restart; the key must still close it.
+void PopManager::holdBackKey() {
+  SceneObject* top = ui_.currentScene ? ui_.currentScene->top() : nullptr;
+  if (!top || isAnimateHiding() || (backKeyAction_ && top == backKeyScreen_.get())) return;
+  backKeyScreen_ = *top;
+  backKeyAction_ = top->addBackKeyAction([this] { hide(); });
 }
 
 void PopManager::setBackdropOpaque(bool opaque) {

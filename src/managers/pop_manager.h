@@ -29,6 +29,7 @@ class PopManager final : public NoticeManager<CheckinPopupRecord> {
   void setBackdropOpaque(bool opaque);
 
  private:
+  void holdBackKey();
   void addTexts(const std::string& title);
   DisplayObject& addVisual(CheckinPopupRecord::Type type);
   void addButtons(const CheckinPopupRecord& record);
@@ -37,6 +38,7 @@ class PopManager final : public NoticeManager<CheckinPopupRecord> {
 
   SceneLink& SL_;
   Weak<DisplayObject> backdrop_;
+  Weak<SceneObject> backKeyScreen_;
 };
 
 }  // namespace rovido

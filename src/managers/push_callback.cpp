@@ -10,7 +10,8 @@ namespace rovido {
 void PushCallback::DidReceiveRemoteNotification(const PushMessage& message) {
   unconfirm_.refresh();
   Action action = actionFor(PushData::read(message.data), message.isActive);
-  if (isAppStarted) return run(action);
+  // A screen opened during a restart would cut its start-up off, and the splash would never go.
+  if (isAppStarted && !ui_.IntroLayer.state()) return run(action);
   if (action) AppStartFunc = std::move(action);
 }
 
@@ -22,8 +23,7 @@ void PushCallback::appStarted() {
 Action PushCallback::actionFor(const PushData& data, bool isActive) {
   using enum PushData::AlramType;
   const auto openNotifications = [this] {
-    // During a restart the current stack is empty, and must stay so for its root.
-    if (ui_.currentScene && ui_.currentScene->top()) ui_.currentScene->go(routes::Alram{});
+    if (ui_.currentScene) ui_.currentScene->go(routes::Alram{});
   };
   if (data.alram_type == chat) return {};
   if (data.stacked_notifications || (data.alram_type == system && !isActive)) return openNotifications;

@@ -83,7 +83,9 @@ void TrackingManager::announceIfClose(Tracked& tracked) {
 }
 
 void TrackingManager::arbitrate() {
-  const SceneStack* stack = ui_.currentScene;
+  // The start-up's nickname screen covers the tabs while the first of them is current.
+  const bool tabsAreCovered = ui_.mc_nickname.top() && ui_.mc_nickname.isShown();
+  const SceneStack* stack = tabsAreCovered ? &ui_.mc_nickname : ui_.currentScene;
   if (!stack) return;
   const std::string& top = stack->getCurrentSceneName();
   if (top != routes::Intro::path) {
@@ -94,7 +96,7 @@ void TrackingManager::arbitrate() {
   // Only the search screen has a native widget where the banner comes down.
   if (popup.isShowing() || (banner.isShowing() && top == routes::SearchEngine::path)) {
     nativeCover_.cover(ui_);
-  } else {
+  } else if (!ui_.pageMoveState() && !ui_.IntroLayer.state()) {  // or they would lie over what comes next
     nativeCover_.uncover();
   }
   popup.setBackdropOpaque(nativeCover_.coversAny());
