@@ -40,6 +40,7 @@ void addScreens(Services& app) {
   add<Stamp>(app);
   add<TravelGoods, TravelGoodsDetail>(app);
   add<SearchEngine, SearchMore, ChooseRegion, SearchRegion>(app);
+  add<MapCourse, MapStamp, MapTravel, MapFeatured, MapNavi, MapTravelEtc, MapLocation>(app);
 }
 
 }  // namespace rovido

@@ -20,16 +20,18 @@ void MapPlot::paint(QPainter& painter, const QRectF& area, double unit, const QF
 
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setFont(font);
-  painter.setBrush(toQt(COLOR::PRIMARY_DEEP));
-  for (const auto& [position, title] : markers) {
+  for (const MapMarker& marker : markers) {
+    const Position position = marker.position;
     const QPointF at = area.center() + QPointF((position.lon - center.lon) / longitudeSpan * area.width(),
                                                (center.lat - position.lat) / latitudeSpan * area.height());
     if (!area.contains(at)) continue;
     painter.setPen(QPen(Qt::white, 2 * unit));
+    // The one marker without a title is the user's.
+    painter.setBrush(toQt(marker.title.empty() ? rgb(52, 140, 230) : COLOR::PRIMARY_DEEP));
     painter.drawEllipse(at, 7 * unit, 7 * unit);
     painter.setPen(toQt(COLOR::TITLE_COLOR));
     painter.drawText(QRectF(at.x() - 100 * unit, at.y() + 9 * unit, 200 * unit, 20 * unit), Qt::AlignHCenter,
-                     toQt(title));
+                     toQt(marker.title));
   }
   painter.restore();
 }

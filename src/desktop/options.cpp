@@ -32,6 +32,7 @@ constexpr Setting configKeys[] = {
     {"resourceHost", &BuildSettings::resourceHost, true},
     {"webHost", &BuildSettings::webHost, true},
     {"mapHost", &BuildSettings::mapHost, true},
+    {"adminMapHost", &BuildSettings::adminMapHost, true},
     {"viewer360Host", &BuildSettings::viewer360Host, true},
     {"shareViewerHost", &BuildSettings::shareViewerHost, true},
     {"sharePageHost", &BuildSettings::sharePageHost, true},

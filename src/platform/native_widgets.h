@@ -54,6 +54,8 @@ class NativeWebView : public NativeWidget {
 struct MapMarker {
   Position position;
   std::string title;
+  std::string subtitle;
+  std::string imageFile;  // one of the app's own pictures
 };
 
 class NativeMapView : public NativeWidget {

@@ -17,6 +17,7 @@ struct BuildSettings {
   std::string resourceHostWord;  // that host's domain name without its hyphen, which cache names leave out
   std::string webHost;           // terms and guide pages
   std::string mapHost;
+  std::string adminMapHost;  // the route and place pages
   std::string viewer360Host;
   std::string shareViewerHost;
   std::string sharePageHost;

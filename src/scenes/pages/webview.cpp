@@ -1,7 +1,7 @@
 // A web page under a title bar.
-#include "engine/native_views.h"
 #include "routes/pages.h"
 #include "scenes/screen.h"
+#include "ui/native_page.h"
 
 namespace rovido {
 namespace {
@@ -12,13 +12,11 @@ class WebPage final : public Screen<routes::Webview> {
 
  private:
   void create() override {
-    auto& frame =
-        newScreenFrame(*this, {.title = params.title, .button = BackButton::close, .background = white});
+    auto& frame = newPageFrame(*this, params.title);
     if (params.is_vr) {
       frame.addBarButton(G_IMG_DIR + "common/btn_browser", [this] { app.phone.system.openUrl(params.url); });
     }
-    page_ = frame.body.add<WebView>(frame.bodyArea().size());
-    page_->setPosition(frame.bodyArea().center()).setVisible(false);
+    page_ = newBodyView<WebView>(frame);
     addNativeDisplay(*page_);
   }
 

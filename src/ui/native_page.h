@@ -1,0 +1,24 @@
+// What the screens have in common whose body is one native view: the web page and the maps.
+#pragma once
+
+#include "engine/native_views.h"
+#include "ui/screen_frame.h"
+
+namespace rovido {
+
+inline ScreenFrame& newPageFrame(SceneObject& scene, const std::string& title, Color background = white) {
+  return newScreenFrame(scene, {.title = title, .button = BackButton::close, .background = background});
+}
+
+// Fills the room under the title bar, down to `bottomInset`. It starts hidden, since a native view would lie
+// above the tab bar and the overlays while its screen slides in.
+template <class View>
+View& newBodyView(ScreenFrame& frame, double bottomInset = 0) {
+  Rect area = frame.bodyArea();
+  area.bottom -= bottomInset;
+  View& view = frame.body.add<View>(area.size());
+  view.setPosition(area.center()).setVisible(false);
+  return view;
+}
+
+}  // namespace rovido
