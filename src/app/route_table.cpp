@@ -41,6 +41,7 @@ void addScreens(Services& app) {
   add<TravelGoods, TravelGoodsDetail>(app);
   add<SearchEngine, SearchMore, ChooseRegion, SearchRegion>(app);
   add<MapCourse, MapStamp, MapTravel, MapFeatured, MapNavi, MapTravelEtc, MapLocation>(app);
+  add<Mypage>(app);
 }
 
 }  // namespace rovido
