@@ -3,6 +3,7 @@
 #pragma once
 
 #include "api/mypage.h"
+#include "engine/shapes.h"
 #include "engine/text.h"
 
 namespace rovido {

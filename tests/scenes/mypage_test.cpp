@@ -20,21 +20,22 @@ constexpr auto reload = "getUserMypageInfo";
 Json pageWith(int count_review, int cards) {
   std::vector<Json> reviews;
   for (int i = 1; i <= cards; ++i) {
-    reviews.push_back(Json::object({{"id", i},
-                                    {"user_id", "mina"},
-                                    {"content_info", Json::object({{"title", "Place " + std::to_string(i) + "."}})}}));
+    reviews.push_back(
+        Json::object({{"id", i},
+                      {"user_id", "mina"},
+                      {"content_info", Json::object({{"title", "Place " + std::to_string(i) + "."}})}}));
   }
-  return Json::object(
-      {{"mypage_info",
-        Json::object({{"count_follower", 0}, {"count_review", count_review}, {"review_info", Json::array(reviews)}})}});
+  return Json::object({{"mypage_info", Json::object({{"count_follower", 0},
+                                                     {"count_review", count_review},
+                                                     {"review_info", Json::array(reviews)}})}});
 }
 
 class MyPage : public testing::Test, public TestApp {
  protected:
   MyPage() {
     using namespace routes;
-    standInFor<Signup, Signin, Setting, Alram, Analysis, Checkin, Follower, Following, Archive, MyStamp, SaleList,
-               Review>(*this);
+    standInFor<Signup, Signin, Setting, Alram, Analysis, Checkin, Follower, Following, Archive, MyStamp,
+               SaleList, Review>(*this);
   }
 
   void openAsMember() {
@@ -58,7 +59,7 @@ class MyPage : public testing::Test, public TestApp {
   std::vector<Rect> badges() const {
     std::vector<Rect> found;
     for (const auto& thing : seen()) {
-      if (thing.label.ends_with("mypage/icon_bedge.png")) found.push_back(thing.bounds);
+      if (thing.label.ends_with("icon_bedge.png") && thing.bounds.top < 100) found.push_back(thing.bounds);
     }
     return found;
   }
@@ -162,7 +163,9 @@ TEST_F(MyPage, LoadsOnlyWhenItsTabIsSelectedAnewAfterAWrite) {
 }
 
 TEST_F(MyPage, ACounterThatIsLeftOutKeepsItsCount) {
-  network().answer(reload, Json::object({{"mypage_info", Json::object({{"count_activate", 41}, {"count_follower", 42}})}}));
+  network().answer(
+      reload,
+      Json::object({{"mypage_info", Json::object({{"count_activate", 41}, {"count_follower", 42}})}}));
   openAsMember();
   reloadWith(pageWith(0, 0));
   EXPECT_THAT(texts(), IsSupersetOf({"41", "0", "0"}));
