@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/shapes.h"
 #include "engine/stage.h"
 
 namespace rovido {
@@ -23,6 +24,15 @@ struct Pose {
   double x, y, alpha, scale, rotation;
 };
 
+// A group that anchors on its children shifts with their bounds, even with those of hidden ones.
+bool shiftsShownGroup(const DisplayObject& object) {
+  for (const Group* group = object.parent(); group; group = group->parent()) {
+    if (dynamic_cast<const Container*>(group)) break;
+    if (group->isAnchored() && group->isShown()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 DisplayObject::DisplayObject(Stage& stage) : stage_(stage) { ++stage_.objectCount_; }
@@ -33,8 +43,8 @@ DisplayObject::DisplayObject(Group& parent) : DisplayObject(parent.stage()) { pa
 DisplayObject::~DisplayObject() { --stage_.objectCount_; }
 
 void DisplayObject::remove() {
-  if (!alive() || !parent_) return;
-  stage_.removed_.push_back(parent_->detach(*this));
+  if (!parent_ || (!alive() && !parent_->alive())) return;
+  if (auto detached = parent_->detach(*this)) stage_.removed_.push_back(std::move(detached));
   end();
 }
 
@@ -49,7 +59,8 @@ void DisplayObject::end() {
 }
 
 void DisplayObject::moveTo(Group& parent) {
-  if (alive()) parent.attach(parent_->detach(*this));
+  if (!alive()) return;
+  if (auto detached = parent_->detach(*this)) parent.attach(std::move(detached));
 }
 
 void DisplayObject::toFront() {
@@ -60,7 +71,8 @@ void DisplayObject::toBack() {
   if (!alive()) return;
   toFront();
   auto& siblings = parent_->children_;
-  std::rotate(siblings.begin(), siblings.end() - 1, siblings.end());
+  if (!siblings.empty() && siblings.back().get() == this)
+    std::rotate(siblings.begin(), siblings.end() - 1, siblings.end());
 }
 
 DisplayObject& DisplayObject::setPosition(Point position) {
@@ -147,7 +159,7 @@ DisplayObject& DisplayObject::swallowTouches() {
 
 void DisplayObject::boundsChanged() {
   if (parent_) parent_->childrenChanged();
-  if (isShown()) stage_.needsPaint_ = true;
+  if (!stage_.needsPaint_ && (isShown() || shiftsShownGroup(*this))) stage_.needsPaint_ = true;
 }
 
 void DisplayObject::lookChanged() {
@@ -176,12 +188,14 @@ void Group::attach(std::unique_ptr<DisplayObject> child) {
   attached.parent_ = this;
   attached.boundsChanged();
   if (!alive()) attached.end();
+  if (!attached.alive()) attached.remove();  // it removed itself while it was being built
 }
 
 std::unique_ptr<DisplayObject> Group::detach(DisplayObject& child) {
   child.boundsChanged();
   const auto slot = std::find_if(children_.rbegin(), children_.rend(),
                                  [&](const auto& candidate) { return candidate.get() == &child; });
+  if (slot == children_.rend()) return nullptr;  // it is still being built
   std::unique_ptr<DisplayObject> detached = std::move(*slot);
   children_.erase(std::next(slot).base());
   detached->parent_ = nullptr;

@@ -173,6 +173,7 @@ class Group : public DisplayObject {
   // Around all children, hidden ones too; a point at the origin when there are none.
   Rect childBounds() const;
   Rect localBounds() const override { return childBounds(); }
+  bool isAnchored() const { return anchor_.has_value(); }
   Group* asGroup() override { return this; }
 
  protected:

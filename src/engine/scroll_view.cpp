@@ -21,6 +21,7 @@ ScrollView::ScrollView(Group& parent, const ScrollOptions& options)
     : Container(parent, options.size), options_(options), content_(add()) {
   moveContent(0);
   onTouch([this](const TouchEvent& event) { return touch(event); });
+  stage().frameEnded.listen(*this, [this] { returnToContent(); });
 }
 
 double ScrollView::endPosition() const {
@@ -32,7 +33,12 @@ double ScrollView::endPosition() const {
 
 void ScrollView::setScrollLength(double length) {
   scrollLength_ = length;
-  if (!drag_ && !motion_.running() && position_ != withinLimits(position_)) glide(0);
+  returnToContent();
+}
+
+// Content may shrink under a view that rests near its end.
+void ScrollView::returnToContent() {
+  if (position_ != 0 && !drag_ && !motion_.running() && position_ != withinLimits(position_)) glide(0);
 }
 
 void ScrollView::scrollToPosition(double position, Millis time, Action onComplete) {

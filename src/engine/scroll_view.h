@@ -79,6 +79,7 @@ class ScrollView : public Container {
   bool touch(const TouchEvent& event);
   void dragTo(double finger);
   void release(bool flings);
+  void returnToContent();
   void glide(double velocity);
   bool glideStep(Millis elapsed);
   void moveContent(double position);

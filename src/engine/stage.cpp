@@ -72,7 +72,7 @@ void Stage::touch(TouchPhase phase, Point point) {
   const Finger lifted = *std::exchange(finger_, std::nullopt);
   if (phase != TouchPhase::ended || scheduler.now() - lifted.since > tapTime) return;
   for (const auto& candidate : lifted.tapCandidates) {
-    if (candidate && candidate->tapListener_) return run(candidate->tapListener_);
+    if (candidate && candidate->tapListener_ && candidate->isShown()) return run(candidate->tapListener_);
   }
 }
 

@@ -61,7 +61,8 @@ void TableRows::buildRowsInView() {
     if (row && (index < first || index >= end)) row->remove();
     return !row;
   });
-  for (size_t index = first; index < end; ++index) {
+  // A renderer may delete rows.
+  for (size_t index = first; index < std::min(end, count()); ++index) {
     if (built_.contains(index)) continue;
     Group& row = view_.content().add();
     row.setPosition({view_.size().width / 2, centerOf(index)});

@@ -29,7 +29,8 @@ size_t firstLineLength(Fonts& fonts, std::string_view paragraph, Font font, doub
     const char32_t code = codePoint(character);
     if (at > 0 && mayBreakBetween(previous, code)) lastBreak = at;
     used += fonts.width(character, font);
-    if (used > width + tolerance && at > 0 && code != ' ') return lastBreak > 0 ? lastBreak : at;
+    if (used > width + tolerance && at > 0 && code != ' ' && code != '\r')
+      return lastBreak > 0 ? lastBreak : at;
     previous = code;
     at += character.size();
   }
