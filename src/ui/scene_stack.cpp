@@ -23,9 +23,9 @@ void SceneStack::open(std::string_view path, void* params, GoOptions options) {
   const auto loader = ui.routes.loaders().find(path);
   if (loader == ui.routes.loaders().end()) return printLine("There is no screen for " + std::string(path));
 
+  run(options.startCallBack);
   while (move_) settleMove();
   ui.showTouchAvoid();
-  run(options.startCallBack);
 
   const Weak<SceneObject> below = top() ? Weak<SceneObject>(*top()) : Weak<SceneObject>();
   SceneObject& scene = loader->second(*this, params);
@@ -48,7 +48,7 @@ void SceneStack::open(std::string_view path, void* params, GoOptions options) {
 
 void SceneStack::backScene() {
   if (move_ && move_->closes) return;
-  while (move_) settleMove();
+  while (move_ && stack_.size() > 1) settleMove();
   if (stack_.empty()) return;
   if (stack_.size() == 1) return askToExit();
 
@@ -108,8 +108,12 @@ void SceneStack::settleMove() {
   move.motion.cancel();
   Ui::of(*this).hideTouchAvoid();
   if (move.entering) move.entering->setPosition({}).setVisible(true);
-  if (move.leaving) hide(*move.leaving);
-  if (move.leaving && move.closes) removeScene(*move.leaving);
+  if (!move.leaving) return;
+
+  // A closing screen's entry goes first, so that what its hooks open covers the screen beneath it.
+  const bool removes = move.closes && std::erase(stack_, move.leaving.get()) > 0;
+  hide(*move.leaving);
+  if (removes && move.leaving) discard(*move.leaving);
 }
 
 void SceneStack::hide(SceneObject& scene) {
@@ -123,16 +127,20 @@ void SceneStack::hide(SceneObject& scene) {
 void SceneStack::removeScene(SceneObject& scene) {
   const bool wasTop = &scene == top() && scene.isVisible();
   if (std::erase(stack_, &scene) == 0) return;
+  discard(scene);
+
+  const bool moveLostItsScreen = move_ && !move_->entering;
+  if (moveLostItsScreen) {
+    if (!move_->closes) move_->leaving = {};  // it is not covered after all
+    settleMove();
+  }
+  if ((wasTop || moveLostItsScreen) && top() && !move_ && !emptying_) uncover(*top());
+}
+
+void SceneStack::discard(SceneObject& scene) {
   everyAction_[Occasion::remove]();
   scene.beganRemove();
   scene.remove();
-
-  if (move_ && !move_->entering) {
-    move_->motion.cancel();
-    move_.reset();
-    Ui::of(*this).hideTouchAvoid();
-  }
-  if (wasTop && top() && !move_ && !emptying_) uncover(*top());
 }
 
 // The screen above has gone without a motion, and this one must not stay hidden.

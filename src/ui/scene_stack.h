@@ -103,6 +103,7 @@ class SceneStack final : public Group {
   void finishMove();
   void settleMove();
   void hide(SceneObject& scene);
+  void discard(SceneObject& scene);
   void uncover(SceneObject& scene);
   void setCurrentSceneName(const std::string& path);
   void askToExit();
