@@ -82,10 +82,14 @@ class Browsing : public testing::TestWithParam<Visitor> {
   harness::FakeTransport& network = app.network();
 };
 
-TEST_P(Browsing, TravelTabToACourseAndItsFirstPlace) {
+TEST_P(Browsing, TravelTabToACourseItsFirstPlaceAndItsMap) {
   app.selectTab(2);
   enter(firstCard, "scenes.sc_course_detail");
   saveAndVisitAContent("scenes.sc_course_detail");
+  app.press("course_detail/btn_map_a.png");
+  EXPECT_EQ(app.topScreen(), "scenes.sc_map_course");
+  EXPECT_FALSE(app.isLoading());
+  backTo("scenes.sc_course_detail");
   backTo("scenes.sc_course");
 }
 

@@ -1,4 +1,4 @@
-#include "support/test_app.h"
+#include "scenes/paged_list_steps.h"
 
 namespace rovido {
 namespace {
@@ -21,16 +21,6 @@ class CourseTab : public testing::Test {
     app.selectTab(2);
   }
 
-  void pullAtTheEnd() {
-    app.wheel({160, 300}, {0, -5000});
-    app.wait(400ms);
-  }
-
-  void submitFilter() {
-    app.press("btn_filter_a.png");
-    app.press("btn_submit.png");
-  }
-
   TestApp app;
   harness::FakeTransport& network = app.network();
 };
@@ -39,34 +29,34 @@ TEST_F(CourseTab, PagesUntilAPageIsEmptyAndAgainAfterAReload) {
   EXPECT_EQ(network.last("getCourseList")["filter_option"],
             R"({"city":[],"sort":"latest","type":["general","festival"]})");
   network.answer("getCourseList", courses("Second", 2));
-  pullAtTheEnd();
+  pullAtTheEnd(app);
   EXPECT_EQ(network.last("getCourseList")["lastIndex"], "3");
 
   network.answer("getCourseList", courses("None", 0));
-  pullAtTheEnd();
-  pullAtTheEnd();
+  pullAtTheEnd(app);
+  pullAtTheEnd(app);
   EXPECT_TRUE(app.sees("Second 2"));
   EXPECT_EQ(network.count("getCourseList"), 3);
 
-  submitFilter();
+  submitFilter(app);
   EXPECT_TRUE(app.sees(app.message("not_result_search")));
   network.answer("getCourseList", courses("Third", 3));
-  submitFilter();
+  submitFilter(app);
   EXPECT_FALSE(app.sees(app.message("not_result_search")));
-  pullAtTheEnd();
+  pullAtTheEnd(app);
   EXPECT_EQ(network.last("getCourseList")["lastIndex"], "3");
 }
 
 TEST_F(CourseTab, DropsAPageThatWasAskedForBeforeTheReload) {
   network.hold("getCourseList");
   network.answer("getCourseList", courses("Stale", 2));
-  pullAtTheEnd();
-  pullAtTheEnd();
+  pullAtTheEnd(app);
+  pullAtTheEnd(app);
   EXPECT_EQ(network.count("getCourseList"), 2);
   EXPECT_FALSE(app.sees("menu/btn_home_a.png"));
 
   network.answer("getCourseList", courses("Fresh", 1));
-  submitFilter();
+  submitFilter(app);
   network.releaseNewest("getCourseList");
   app.rest();
   network.release("getCourseList");
@@ -96,7 +86,7 @@ TEST_F(CourseTab, BackKeyClosesTheFilterThenLeavesForTheHomeTab) {
   EXPECT_FALSE(app.sees("btn_submit.png"));
   EXPECT_EQ(app.topScreen(), "scenes.sc_course");
 
-  submitFilter();
+  submitFilter(app);
   app.pressBack();
   EXPECT_EQ(app.topScreen(), "scenes.sc_home");
 }

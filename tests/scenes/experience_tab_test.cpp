@@ -1,12 +1,13 @@
 #include "routes/experience.h"
-#include "support/test_app.h"
+#include "scenes/paged_list_steps.h"
 
 namespace rovido {
 namespace {
 
 Json products(const std::string& key, const std::string& prefix, int count) {
   std::vector<Json> list;
-  for (int i = 1; i <= count; ++i) list.push_back(Json::object({{"id", i}, {"title", prefix + " " + std::to_string(i)}}));
+  for (int i = 1; i <= count; ++i)
+    list.push_back(Json::object({{"id", i}, {"title", prefix + " " + std::to_string(i)}}));
   return Json::object({{key, Json::array(list)}});
 }
 
@@ -27,14 +28,6 @@ class ExperienceTab : public testing::Test {
     network.answer("getTravelGoodsList", products("experience_info", prefix, count));
   }
   void openList() { app.open(routes::TravelGoodsDetail{.title = "All", .sort_type = Sort::hit}); }
-  void pullAtTheEnd() {
-    app.wheel({160, 300}, {0, -5000});
-    app.wait(400ms);
-  }
-  void submitFilter() {
-    app.press("btn_filter_a.png");
-    app.press("btn_submit.png");
-  }
   harness::LoggedRequest lastPage() const { return network.last("getTravelGoodsList"); }
 
   TestApp app;
@@ -52,7 +45,8 @@ TEST_F(ExperienceTab, EachSectionOpensTheListInItsOrderEvenBeforeItsProductsHave
     app.press(app.message(each.section));
     ASSERT_EQ(app.topScreen(), "scenes.sc_travel_goods_detail");
     EXPECT_TRUE(app.sees(app.message(each.title)));
-    EXPECT_EQ(lastPage()["filter_option"], std::string(R"({"city":[],"sort":")") + each.sort +
+    EXPECT_EQ(lastPage()["filter_option"],
+              std::string(R"({"city":[],"sort":")") + each.sort +
                   R"(","type":["food","sport","nature","tour","culture_art","etc"]})");
     app.pressBack();
   }
@@ -79,14 +73,14 @@ TEST_F(ExperienceTab, TheListAsksAgainAfterAnEmptyPageButNotWhileOneIsOnItsWay) 
   EXPECT_TRUE(app.sees("menu/btn_home_a.png"));
   answerPage("None", 0);
   network.hold("getTravelGoodsList");
-  pullAtTheEnd();
-  pullAtTheEnd();
+  pullAtTheEnd(app);
+  pullAtTheEnd(app);
   EXPECT_EQ(network.count("getTravelGoodsList"), 2);
 
   network.release("getTravelGoodsList");
   app.rest();
   EXPECT_FALSE(app.sees("menu/btn_home_a.png"));
-  pullAtTheEnd();
+  pullAtTheEnd(app);
   EXPECT_EQ(network.count("getTravelGoodsList"), 3);
   EXPECT_EQ(lastPage()["lastIndex"], "3");
 }
@@ -96,7 +90,7 @@ TEST_F(ExperienceTab, AReloadKeepsTheOrderAndClearsOnlyItsOwnList) {
   answerPage("Second", 1);
   openList();
   answerPage("None", 0);
-  submitFilter();
+  submitFilter(app);
   EXPECT_TRUE(app.sees(app.message("not_result_search")));
   app.pressBack();
   EXPECT_TRUE(app.sees("First 1"));
@@ -106,7 +100,8 @@ TEST_F(ExperienceTab, AReloadKeepsTheOrderAndClearsOnlyItsOwnList) {
   app.press("type_food_b.png");
   app.press("btn_submit.png");
   EXPECT_EQ(lastPage()["lastIndex"], "0");
-  EXPECT_EQ(lastPage()["filter_option"], R"({"city":[],"sort":"hit","type":["sport","nature","tour","culture_art","etc"]})");
+  EXPECT_EQ(lastPage()["filter_option"],
+            R"({"city":[],"sort":"hit","type":["sport","nature","tour","culture_art","etc"]})");
   EXPECT_TRUE(app.sees("Fresh 1"));
   EXPECT_FALSE(app.sees("First 1"));
 }
@@ -120,7 +115,7 @@ TEST_F(ExperienceTab, TheListHoldsTheOverlayForItsFirstPageAndHidesNobodyElses) 
   EXPECT_FALSE(app.isLoading());
 
   network.hold("getTravelGoodsList");
-  pullAtTheEnd();
+  pullAtTheEnd(app);
   const Hold another = app.app().LoadingLayer.hold();
   network.release("getTravelGoodsList");
   app.rest();
