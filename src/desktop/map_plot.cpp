@@ -30,8 +30,8 @@ void MapPlot::paint(QPainter& painter, const QRectF& area, double unit, const QF
     painter.setBrush(toQt(marker.title.empty() ? rgb(52, 140, 230) : COLOR::PRIMARY_DEEP));
     painter.drawEllipse(at, 7 * unit, 7 * unit);
     painter.setPen(toQt(COLOR::TITLE_COLOR));
-    painter.drawText(QRectF(at.x() - 100 * unit, at.y() + 9 * unit, 200 * unit, 20 * unit), Qt::AlignHCenter,
-                     toQt(marker.title));
+    painter.drawText(QRectF(at.x() - 40 * unit, at.y() + 8 * unit, 80 * unit, 20 * unit),
+                     Qt::AlignHCenter | Qt::TextWordWrap | Qt::TextDontClip, toQt(marker.title));
   }
   painter.restore();
 }
