@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include "base/text.h"
 #include "desktop/window/phone_window.h"
@@ -18,6 +19,7 @@ void prepareForWebViews() {
           qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu --log-level=3");
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");  // Chromium's sandbox refuses root
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QLoggingCategory::setFilterRules("qt.webenginecontext=false");
 }
 
 int runPhone(const rovido::desktop::Options& options, const rovido::BuildSettings& settings) {

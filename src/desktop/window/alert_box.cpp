@@ -46,7 +46,6 @@ AlertBox::AlertBox(Surface& surface, const QtFonts& fonts, Os look, const AlertO
       fonts_(fonts),
       centred_(look == Os::iphone),
       listener_(std::move(listener)),
-      focusBefore_(surface.window()->focusWidget()),
       card_(new QFrame(this)) {
   card_->setObjectName("card");
   auto* column = new QVBoxLayout(card_);
@@ -60,7 +59,7 @@ AlertBox::AlertBox(Surface& surface, const QtFonts& fonts, Os look, const AlertO
   surface.rescaled.listen(*this, [this] { fit(); });
   fit();
   show();
-  setFocus(Qt::PopupFocusReason);
+  surface.alertOpened(*this);
 }
 
 void AlertBox::addLabel(QBoxLayout& column, const std::string& text, const char* role) {
@@ -100,7 +99,7 @@ void AlertBox::fit() {
 void AlertBox::dismiss() {
   if (!alive()) return;
   endLifetime();
-  if (hasFocus()) focusBefore_ && focusBefore_->isVisible() ? focusBefore_->setFocus() : clearFocus();
+  surface_.alertClosed(*this);
   hide();
   deleteLater();
 }

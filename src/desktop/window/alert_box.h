@@ -1,7 +1,6 @@
 // An alert in the phone's look, over the whole surface. It blocks the finger, never the event loop.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include "platform/native_widgets.h"
@@ -36,7 +35,6 @@ class AlertBox final : public QWidget, public Owner {
   const QtFonts& fonts_;
   bool centred_;
   Callback<int> listener_;
-  QPointer<QWidget> focusBefore_;
   QFrame* card_;
 };
 

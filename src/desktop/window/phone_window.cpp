@@ -71,7 +71,8 @@ void PhoneWindow::frame() {
 void PhoneWindow::fitDesktop() {
   const QSize bar(0, menuBar_->sizeHint().height());
   const QSize room = QWidget::screen()->availableSize() * 0.9 - bar;
-  resize(phoneSize_.scaled(room.boundedTo(phoneSize_), Qt::KeepAspectRatio) + bar);
+  const int width = phoneSize_.scaled(room.boundedTo(phoneSize_), Qt::KeepAspectRatio).width();
+  resize(QSize(width, qRound(1.0 * width * phoneSize_.height() / phoneSize_.width())) + bar);
   setMinimumSize(phoneSize_.scaled(200, 400, Qt::KeepAspectRatio) + bar);
 }
 

@@ -93,7 +93,7 @@ class QtField final : public SurfaceChild<NativeField>, private QObject {
   }
 
   void focus() override {
-    if (editor_.isVisible()) editor_.setFocus();
+    if (editor_.isVisible()) surface_.giveFocus(editor_);
   }
 
  private:

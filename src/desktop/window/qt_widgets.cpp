@@ -165,21 +165,15 @@ void QtWidgets::clearKeyboardFocus() {
 
 AlertHandle QtWidgets::showAlert(const AlertOptions& options, Callback<int> listener) {
   auto* alert = new AlertBox(surface_, fonts_, look_, options, std::move(listener));
-  std::erase_if(alerts_, [](const auto& shown) { return !shown; });
-  alerts_.emplace_back(*alert);
   return {*alert, [alert] { alert->dismiss(); }};
 }
 
-bool QtWidgets::hasAlert() const {
-  return std::ranges::any_of(alerts_, [](const auto& alert) { return static_cast<bool>(alert); });
-}
+bool QtWidgets::hasAlert() const { return !surface_.alerts().isEmpty(); }
 
 void QtWidgets::showPage(const std::string& url) {
   closePage();
   browser_ = *new Browser(*this, url);
-  for (const auto& alert : alerts_) {
-    if (alert) alert->raise();
-  }
+  for (QWidget* alert : surface_.alerts()) alert->raise();
 }
 
 bool QtWidgets::closePage() {

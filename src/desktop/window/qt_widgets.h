@@ -8,7 +8,6 @@
 
 namespace rovido::desktop {
 
-class AlertBox;
 class QtFonts;
 class Surface;
 
@@ -38,7 +37,6 @@ class QtWidgets final : public NativeWidgets {
   Surface& surface_;
   const QtFonts& fonts_;
   Os look_;
-  std::vector<Weak<AlertBox>> alerts_;
   Weak<Browser> browser_;
 };
 

@@ -18,6 +18,23 @@ QRect Surface::toWidget(const Rect& contentUnits) const {
   return toQt(Transform::scaling(unit()).map(contentUnits)).toRect();
 }
 
+void Surface::giveFocus(QWidget& widget) {
+  if (alerts_.isEmpty()) return widget.setFocus();
+  focusAfterAlerts_ = &widget;
+}
+
+void Surface::alertOpened(QWidget& alert) {
+  if (alerts_.isEmpty()) focusAfterAlerts_ = window()->focusWidget();
+  alerts_.append(&alert);
+  alert.setFocus(Qt::PopupFocusReason);
+}
+
+void Surface::alertClosed(QWidget& alert) {
+  alerts_.removeOne(&alert);
+  QWidget* next = alerts_.isEmpty() ? focusAfterAlerts_.data() : alerts_.last();
+  next && next->isVisible() ? next->setFocus() : alert.clearFocus();
+}
+
 void Surface::paintEvent(QPaintEvent* /*event*/) {
   if (!app_) return;
   // Painted in the display's own pixels, so that it is sharp at any scale.

@@ -2,6 +2,7 @@
 // its children.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "base/signal.h"
@@ -19,6 +20,12 @@ class Surface final : public QWidget {
   double unit() const;
   QRect toWidget(const Rect& contentUnits) const;
 
+  // An alert keeps the keyboard; the widget gets it when the last alert has closed.
+  void giveFocus(QWidget& widget);
+  void alertOpened(QWidget& alert);
+  void alertClosed(QWidget& alert);
+  const QList<QWidget*>& alerts() const { return alerts_; }
+
   Signal<> rescaled;
 
  private:
@@ -34,6 +41,8 @@ class Surface final : public QWidget {
   QtPictures& pictures_;
   PhoneApp* app_ = nullptr;
   QImage frame_;
+  QList<QWidget*> alerts_;  // the topmost last
+  QPointer<QWidget> focusAfterAlerts_;
 };
 
 }  // namespace rovido::desktop

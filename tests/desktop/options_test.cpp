@@ -1,0 +1,71 @@
+#include "desktop/options.h"
+
+#include <gmock/gmock.h>
+
+#include <QSet>
+#include <QTemporaryFile>
+
+namespace rovido::desktop {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+std::variant<Options, EarlyExit> parse(const QString& arguments, const QByteArray& config = {}) {
+  QTemporaryFile file;
+  file.open();
+  file.write(config);
+  file.flush();
+  const QString line = "rovido " + arguments + (config.isEmpty() ? "" : " --config " + file.fileName());
+  return parseOptions(line.split(' ', Qt::SkipEmptyParts), "");
+}
+
+TEST(Options, ABadOptionGetsOneLineAndStatusTwo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--phone nokia", ""},
+      {"--screen 640", ""},
+      {"--screen 1136x640", ""},
+      {"--locale fr", ""},
+      {"--locale", ""},
+      {"--colour", ""},
+      {"stray", ""},
+      {"--server http://example.com", ""},
+      {"--server http://127.0.0.1.example.com", ""},
+      {"--server ftp://example.com", ""},
+      {"--config /no/such/file", ""},
+      {"", "[]"},
+      {"", R"({"mapHots": "https://example.com"})"},
+      {"", R"({"mapHost": "file:///etc"})"},
+  };
+  for (const auto& [arguments, config] : cases) {
+    const auto parsed = parse(arguments, config);
+    const auto* early = std::get_if<EarlyExit>(&parsed);
+    ASSERT_TRUE(early) << arguments << config;
+    EXPECT_EQ(early->status, 2);
+    EXPECT_THAT(early->text, Not(HasSubstr("\n")));
+  }
+}
+
+TEST(Options, ABareHostGetsTheLiveOrTheTestPort) {
+  const auto urlOf = [](const char* server, const char* config = "") {
+    return std::get<Options>(parse(QString("--server ") + server, config)).settings.ROVIDO_URL;
+  };
+  EXPECT_EQ(urlOf("api.example.com"), "https://api.example.com:1223");
+  EXPECT_EQ(urlOf("api.example.com", R"({"IS_TEST": true})"), "https://api.example.com:1204");
+  EXPECT_EQ(urlOf("https://api.example.com/v1/"), "https://api.example.com/v1");
+  EXPECT_EQ(urlOf("http://localhost:8000"), "http://localhost:8000");
+}
+
+TEST(Options, EachServerHasItsOwnFolderAndOnlyTheHostsThatAreNamed) {
+  const auto sample = std::get<Options>(parse(""));
+  const auto one =
+      std::get<Options>(parse("--server one.example.com", R"({"mapHost": "https://maps.example.com"})"));
+  const auto two = std::get<Options>(parse("--server two.example.com"));
+  EXPECT_EQ(QSet<QString>({sample.dataFolder(), one.dataFolder(), two.dataFolder()}).size(), 3);
+  EXPECT_EQ(one.settings.mapHost, "https://maps.example.com");
+  EXPECT_EQ(one.settings.analyticsHost, "");
+  EXPECT_EQ(sample.settingsForSampleServer("http://127.0.0.1:1").analyticsHost, "http://127.0.0.1:1");
+}
+
+}  // namespace
+}  // namespace rovido::desktop

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The driver's command line: what it prints, and its exit statuses.
+set -euo pipefail
+drive=$1
+
+status_of() { local status=0; printf '%b' "$1" | "$drive" --locale en "${@:2}" >/dev/null 2>&1 || status=$?; echo $status; }
+
+walk=$(printf 'settle\nback\nsettle\ntap btn_travel_a.png\nsettle\ntree\nrequests\n' | "$drive" --locale en)
+grep -qx scenes.sc_course <<<"$walk"
+grep -q '^getCourseList .*tokken=<hidden>' <<<"$walk"
+
+[[ $(status_of 'settle\nback\nsettle\nback\ntap OK\ntap nothing that is there\n') == 0 ]]  # the app has ended
+[[ $(status_of 'tap nothing that is there\n') == 1 ]]
+[[ $(status_of 'fly\n') == 1 ]]
+[[ $(status_of '' --phone nokia) == 2 ]]

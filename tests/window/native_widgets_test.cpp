@@ -1,0 +1,114 @@
+// The real widgets of the window, on Qt's offscreen platform.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "desktop/qt_fonts.h"
+#include "desktop/window/qt_widgets.h"
+#include "desktop/window/surface.h"
+
+namespace rovido::desktop {
+namespace {
+
+using testing::ElementsAre;
+
+class RealWidgets : public testing::Test, public Owner {
+ protected:
+  void SetUp() override {
+    surface.resize(320, 568);
+    surface.show();
+    surface.activateWindow();
+    QApplication::processEvents();
+  }
+
+  std::unique_ptr<NativeField> newField(const FieldOptions& options = {}) {
+    auto field = widgets.newField(options, {*this, [this](InputPhase phase) { phases.push_back(phase); }});
+    field->place({10, 20, 210, 80}, true);
+    return field;
+  }
+
+  // As an input method does it: a finished piece, and the syllable that is still being composed.
+  static void compose(const QString& committed, const QString& composing) {
+    QInputMethodEvent event(composing, {});
+    event.setCommitString(committed);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+  }
+
+  static void pressReturn() {
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Return, {});
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+  }
+
+  QtFonts fonts;
+  QtPictures pictures{""};
+  Surface surface{nullptr, pictures};
+  QtWidgets widgets{surface, fonts, Os::android};
+  std::vector<InputPhase> phases;
+};
+
+TEST_F(RealWidgets, KoreanIsReadWholeWithTheSyllableBeingComposed) {
+  for (const bool multiLine : {false, true}) {
+    const auto field = newField({.multiLine = multiLine});
+    field->focus();
+    compose("경", "복");
+    compose("복", "구");
+    EXPECT_EQ(field->text(), "경복구");
+    compose("", "궁");
+    EXPECT_EQ(field->text(), "경복궁");
+    compose("궁", "");
+    EXPECT_EQ(field->text(), "경복궁");
+
+    compose("", "앞");
+    field->setText("");
+    EXPECT_EQ(field->text(), "");
+  }
+}
+
+TEST_F(RealWidgets, AFieldReportsItsPhasesAndHandsItsFocusToNoOther) {
+  const auto field = newField(), other = newField();
+  field->setText("quiet");
+  field->focus();
+  compose("a", "");
+  pressReturn();
+  field->place({}, false);
+  EXPECT_THAT(phases,
+              ElementsAre(InputPhase::began, InputPhase::editing, InputPhase::submitted, InputPhase::ended));
+}
+
+TEST_F(RealWidgets, AFieldKeepsItsPlaceWhenTheWindowGrows) {
+  const auto field = newField();
+  surface.resize(640, 1136);
+  QApplication::processEvents();
+  EXPECT_EQ(surface.findChild<QLineEdit*>()->geometry(), QRect(20, 40, 400, 120));
+}
+
+TEST_F(RealWidgets, AnAlertCoversLaterFieldsAndAnswersOnce) {
+  std::vector<int> answers;
+  const AlertHandle handle = widgets.showAlert({"Title", "Leave?", {"Yes", "No"}},
+                                               {*this, [&](int button) { answers.push_back(button); }});
+  const auto field = newField();
+  field->focus();
+  compose("typed blind", "");
+  EXPECT_EQ(field->text(), "");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(surface.childAt(50, 50)), nullptr);
+
+  QPushButton* no = surface.findChildren<QPushButton*>().at(1);
+  no->click();
+  no->click();
+  EXPECT_THAT(answers, ElementsAre(1));
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(widgets.hasAlert());
+}
+
+}  // namespace
+}  // namespace rovido::desktop
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
