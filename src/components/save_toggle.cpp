@@ -44,14 +44,13 @@ void SaveToggle::refresh() {
 void SaveToggle::onToggled(bool wanted) {
   if (!requireMember(app_)) return box_.canceled();
   if (!id_) return box_.setState(!wanted);
-  (app_.RVN.*methodsOf(kind_).save)(id_, wanted,
-                                    {.owner = *this, .onOk = [this](bool isSaved) { confirm(isSaved); }});
-}
-
-void SaveToggle::confirm(bool isSaved) {
-  box_.setState(isSaved);
-  app_.ui.TogglePopupLayer.show(
-      G_IMG_DIR + (isSaved ? "common/btn_course_archive_b.png" : "common/btn_course_archive_a.png"));
+  // The user gets the confirmation even after leaving the screen.
+  TransientImage& flash = app_.ui.TogglePopupLayer;
+  const auto confirm = [&flash, box = Weak(box_)](bool isSaved) {
+    if (box) box->setState(isSaved);
+    flash.show(G_IMG_DIR + (isSaved ? "common/btn_course_archive_b.png" : "common/btn_course_archive_a.png"));
+  };
+  (app_.RVN.*methodsOf(kind_).save)(id_, wanted, {.owner = flash, .onOk = confirm});
 }
 
 }  // namespace rovido

@@ -23,7 +23,6 @@ class SaveToggle final : public Group {
 
  private:
   void onToggled(bool wanted);
-  void confirm(bool isSaved);
 
   Services& app_;
   SaveKind kind_;
