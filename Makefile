@@ -1,13 +1,13 @@
 # A thin front for the CMake presets. Each target first installs the Debian packages that are missing.
 
-PACKAGES := g++ cmake ninja-build ccache mold pkg-config clang-format \
+PACKAGES := g++ cmake ninja-build ccache mold pkg-config clang-format clang-tidy-16 imagemagick \
             qt6-base-dev qt6-svg-dev qt6-webengine-dev libqt6webenginecore6-bin qt6-qpa-plugins libgl-dev \
             nlohmann-json3-dev libcpp-httplib-dev libssl-dev ca-certificates libgtest-dev libgmock-dev libbenchmark-dev \
             fontconfig fonts-noto-cjk fonts-noto-color-emoji fonts-material-design-icons-iconfont \
             xvfb xauth xdotool openssl
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run build test packages checked format
+.PHONY: run build test packages checked format tidy screenshots
 
 run: build  # ARGS="--locale ko" passes options
 	build/bin/rovido $(ARGS)
@@ -24,6 +24,12 @@ checked: build/checked/build.ninja
 
 format: packages
 	tools/check-style --mend
+
+tidy: build/dev/build.ninja
+	run-clang-tidy-16 -quiet -p build/dev '^$(CURDIR)/(src|sample-server|tools)/'
+
+screenshots: build
+	tools/screenshots
 
 build/%/build.ninja: CMakePresets.json | packages
 	cmake --preset $*

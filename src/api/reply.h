@@ -8,12 +8,20 @@
 
 namespace rovido {
 
+class TranslateManager;
+
 // A refusal, an answer that is not "ok", or an HTTP status other than 200.
 struct Failure {
+  // What to tell the user: the server's words, or `net_error` when it had none.
+  std::string words(const TranslateManager& translate) const;
+
   std::optional<std::string> message;  // the server's own words, if it had any
   int status = 200;
   std::string response;  // the answer as it came for an HTTP failure, else its `response` if that is a text
 };
+
+// An error callback for a failure that changes nothing: the user may simply try again.
+inline void ignoreFailure(const Failure& /*failure*/) {}
 
 template <class... Answer>
 struct Reply {

@@ -13,7 +13,9 @@ namespace {
 class Catalogue final : public ListView {
  public:
   Catalogue(Group& parent, const Rect& frame, Services& app, CatalogueOptions options)
-      : ListView(parent, ListViewOptions{.frame = frame, .bottomPadding = 77}), app_(app), catalogue_(std::move(options)) {
+      : ListView(parent, ListViewOptions{.frame = frame, .bottomPadding = 77}),
+        app_(app),
+        catalogue_(std::move(options)) {
     (app.RVN.*catalogue_.banners)({.owner = *this, .onOk = [this](const auto& banners) { build(banners); }});
   }
 
@@ -25,11 +27,6 @@ class Catalogue final : public ListView {
     addStrip(catalogue_.popular, "common/icon_hot.png", Sort::hit);
     addStrip(catalogue_.latest, "common/icon_new.png", Sort::latest);
     addNearRow();
-  }
-
-  void append(DisplayObject& section) {
-    section.setCenterX(screen().centerX).setTop(bottom_ + SCALE::SCROLL_CONTENT_GAP);
-    bottom_ = section.bottom();
   }
 
   // A framed box across the page, all of which runs `action`.
@@ -45,10 +42,13 @@ class Catalogue final : public ListView {
     PRV::Card& box = addBox(420_h, more);
     const Rect area = box.area();
 
-    auto& icon = newImage(box, G_IMG_DIR + iconFile).place(Anchor::topLeft, {area.left + 40_h, area.top + 40_h});
-    auto& arrow = newButton(box, G_IMG_DIR + "common/btn_more_arow", more).place(Anchor::right, {area.right, icon.centerY()});
+    auto& icon =
+        newImage(box, G_IMG_DIR + iconFile).place(Anchor::topLeft, {area.left + 40_h, area.top + 40_h});
+    auto& arrow = newButton(box, G_IMG_DIR + "common/btn_more_arow", more)
+                      .place(Anchor::right, {area.right, icon.centerY()});
     const double room = arrow.left() - icon.right() - 10_h;
-    placeRightOf(getFixWidthText(box, {.text = app_.getMessage(spec.title), .width = room, .fontSize = 17}), icon, 10_h);
+    placeRightOf(getFixWidthText(box, {.text = app_.getMessage(spec.title), .width = room, .fontSize = 17}),
+                 icon, 10_h);
 
     auto& strip = PRV::newCardStrip(box);
     strip.setTop(area.top + 110_h);
@@ -62,10 +62,14 @@ class Catalogue final : public ListView {
     const auto open = [this] { openNearList(); };
     PRV::Card& box = addBox(116_h, open);
     const Rect area = box.area();
-    auto& arrow = newButton(box, G_IMG_DIR + "review_detail/btn_go", open).place(Anchor::topRight, {area.right, area.top + 4_h});
+    auto& arrow = newButton(box, G_IMG_DIR + "review_detail/btn_go", open)
+                      .place(Anchor::topRight, {area.right, area.top + 4_h});
     const double left = area.left + 30_w;
-    getFixWidthText(box, {.text = app_.getMessage(catalogue_.near.title), .width = arrow.left() - left, .fontSize = 16,
-                          .align = Align::left, .color = {0.2, 0.2, 0.2}})
+    getFixWidthText(box, {.text = app_.getMessage(catalogue_.near.title),
+                          .width = arrow.left() - left,
+                          .fontSize = 16,
+                          .align = Align::left,
+                          .color = {0.2, 0.2, 0.2}})
         .place(Anchor::left, {left, 0});
   }
 
@@ -74,11 +78,12 @@ class Catalogue final : public ListView {
     openList(catalogue_.near.listTitle, Sort::local);
   }
 
-  void openList(const std::string& titleKey, Sort sort) { catalogue_.openList(app_.getMessage(titleKey), sort); }
+  void openList(const std::string& titleKey, Sort sort) {
+    catalogue_.openList(app_.getMessage(titleKey), sort);
+  }
 
   Services& app_;
   const CatalogueOptions catalogue_;
-  double bottom_ = 0;  // of the last section
 };
 
 }  // namespace

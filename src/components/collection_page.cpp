@@ -69,10 +69,7 @@ void CollectionPage::addCarousel() {
     PRV::newOutLineBg(slide, cardSize()).toBack();
     setAction(slide, [this, &content] { options_.open(content); });
   }
-  carousel
-      .getIndicator(*this, G_IMG_DIR + "common/img_indicator_color_b.png",
-                    G_IMG_DIR + "common/img_indicator_color_a.png")
-      .place(Anchor::bottom, {screen().centerX, room.bottom - 30_h});
+  carousel.getIndicator(*this, Dots::coloured).place(Anchor::bottom, {screen().centerX, room.bottom - 30_h});
 }
 
 void CollectionPage::fillCard(PRV::Card& card, const ContentInfo& content) {

@@ -36,8 +36,7 @@ Group& newPager(Group& parent, const std::string& IMG_DIR) {
   Group& group = parent.add();
   SlideView& slide = newSlideView(group, {.size = {screen().w, 579_h}, .gap = screen().w});
   for (const Page& page : pages(IMG_DIR)) addPage(slide, page);
-  Indicator& dots = slide.getIndicator(group, G_IMG_DIR + "common/img_indicator_color_b.png",
-                                       G_IMG_DIR + "common/img_indicator_color_a.png");
+  Indicator& dots = slide.getIndicator(group, Dots::coloured);
   placeBelow(dots, slide, 24_h);
   return group;
 }

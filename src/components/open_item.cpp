@@ -37,9 +37,7 @@ void openReview(Services& app, const Id& id, SceneStack* stack) {
 void openUserHome(Services& app, const Id& id) {
   if (!app.topScreen()) return;
   auto reply = opening<routes::UserHome>(*app.ui.currentScene);
-  reply.onErr = [&app](const Failure& failure) {
-    app.alerts.showText(failure.message.value_or(app.getMessage("net_error")));
-  };
+  reply.onErr = [&app](const Failure& failure) { app.alerts.showText(failure.words(app.translate)); };
   app.RVN.getUserDetail(id, std::move(reply));
 }
 

@@ -11,7 +11,8 @@ struct ProductListOptions {
   std::string title;
   Sort sort_type;
   ListKind kind;  // whose types the filter offers
-  void (RovidoNetwork::*page)(int lastIndex, const FilterValue& filter, Reply<std::vector<ContentInfo>> reply);
+  void (RovidoNetwork::*page)(int lastIndex, const FilterValue& filter,
+                              Reply<std::vector<ContentInfo>> reply);
   PRV::ContentCard& (*card)(Group& parent, Services& app, const ContentInfo& product);
   TabBarMode tabBar = TabBarMode::disabled;
 };

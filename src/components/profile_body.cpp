@@ -32,8 +32,6 @@ void setCount(Text& counter, std::optional<int> count) {
   if (count) counter.setText(std::to_string(*count));
 }
 
-void ignore(const Failure&) {}
-
 }  // namespace
 
 ProfileBody::ProfileBody(Group& parent, Services& app, ProfileBodyOptions options)
@@ -97,8 +95,9 @@ void ProfileBody::openCheckins() {
       app_.go(routes::Checkin{checkins, options_.user.user_id});
     }
   };
-  app_.RVN.getCheckInList(options_.user.user_id,
-                          {.owner = *this, .hold = app_.LoadingLayer.hold(), .onOk = open, .onErr = ignore});
+  app_.RVN.getCheckInList(
+      options_.user.user_id,
+      {.owner = *this, .hold = app_.LoadingLayer.hold(), .onOk = open, .onErr = ignoreFailure});
 }
 
 template <class Route>
@@ -112,15 +111,16 @@ void ProfileBody::openFollowList(const std::vector<FollowUserInfo>& users, std::
 
 void ProfileBody::openFollowers() {
   const auto open = [this](const auto& users) { openFollowList<routes::Follower>(users, "zero_follower"); };
-  app_.RVN.getFollowerList(options_.user.user_id,
-                           {.owner = *this, .hold = app_.LoadingLayer.hold(), .onOk = open, .onErr = ignore});
+  app_.RVN.getFollowerList(
+      options_.user.user_id,
+      {.owner = *this, .hold = app_.LoadingLayer.hold(), .onOk = open, .onErr = ignoreFailure});
 }
 
 void ProfileBody::openFollowing() {
   const auto open = [this](const auto& users) { openFollowList<routes::Following>(users, "zero_following"); };
   app_.RVN.getFollowingList(
       options_.user.user_id,
-      {.owner = *this, .hold = app_.LoadingLayer.hold(), .onOk = open, .onErr = ignore});
+      {.owner = *this, .hold = app_.LoadingLayer.hold(), .onOk = open, .onErr = ignoreFailure});
 }
 
 void ProfileBody::show(const MypageInfo& info) {

@@ -32,12 +32,13 @@ ResultGroups::ResultGroups(Group& parent, Services& app, const ResultGroupsOptio
       onMore_(options.onMore) {}
 
 void ResultGroups::show(const std::vector<RadarGroup>& groups) {
-  content().removeChildren();
-  nextTop_ = SCALE::SCROLL_CONTENT_GAP;
+  removeSections();
+  double gap = SCALE::SCROLL_CONTENT_GAP;
+  const auto addItem = [&](Group& item, double gapBelow) { append(item, std::exchange(gap, gapBelow)); };
   for (const RadarGroup& group : groups) {
-    append(newGroupTitle(content(), group));
-    for (const PreviewElement& element : group.data) append(newCard(element), SCALE::SCROLL_CONTENT_GAP);
-    if (group.count > previewCount) append(newMoreBar(group));
+    addItem(newGroupTitle(content(), group), 0);
+    for (const PreviewElement& element : group.data) addItem(newCard(element), SCALE::SCROLL_CONTENT_GAP);
+    if (group.count > previewCount) addItem(newMoreBar(group), 0);
   }
 }
 
@@ -62,10 +63,6 @@ Group& ResultGroups::newMoreBar(const RadarGroup& group) {
       .place(Anchor::right, {arrow.left(), 0});
   setAction(bar, [this, group] { run(onMore_, group); });
   return bar;
-}
-
-void ResultGroups::append(DisplayObject& item, double gapBelow) {
-  nextTop_ = item.setCenterX(size().width / 2).setTop(nextTop_).bottom() + gapBelow;
 }
 
 }  // namespace rovido

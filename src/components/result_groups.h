@@ -29,12 +29,10 @@ class ResultGroups final : public ListView {
  private:
   Group& newCard(const PreviewElement& element);
   Group& newMoreBar(const RadarGroup& group);
-  void append(DisplayObject& item, double gapBelow = 0);
 
   Services& app_;
   SceneStack* stampStack_;
   std::function<void(const RadarGroup&)> onMore_;
-  double nextTop_ = 0;
 };
 
 inline ResultGroups& newResultGroups(Group& parent, Services& app, const ResultGroupsOptions& options) {

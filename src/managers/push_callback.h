@@ -16,7 +16,8 @@ class PushCallback {
       : ui_(ui), SL_(SL), unconfirm_(unconfirm) {}
 
   void DidReceiveRemoteNotification(const PushMessage& message);
-  // The home screen's first load has ended a start or a restart. The last message that came meanwhile is acted on now.
+  // The home screen's first load has ended a start or a restart. The last message that came meanwhile is
+  // acted on now.
   void appStarted();
 
  private:

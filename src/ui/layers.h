@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/display_object.h"
-#include "ui/overlays.h"
+#include "ui/loading_overlay.h"
+#include "ui/splash.h"
+#include "ui/transient_image.h"
 
 namespace rovido {
 

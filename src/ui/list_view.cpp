@@ -26,6 +26,15 @@ ListView::ListView(Group& parent, const ListViewOptions& options, double maxVelo
   setPosition(options.frame.center());
 }
 
+void ListView::append(DisplayObject& section, double gap) {
+  intervalY_ = section.setCenterX(size().width / 2).setTop(intervalY_ + gap).bottom();
+}
+
+void ListView::removeSections() {
+  content().removeChildren();
+  intervalY_ = 0;
+}
+
 void ListView::stopHistory() {
   historyState_ = false;
   sampler_.cancel();

@@ -6,6 +6,7 @@
 
 #include "engine/scroll_view.h"
 #include "engine/table_rows.h"
+#include "ui/style.h"
 #include "ui/touch_manager.h"
 
 namespace rovido {
@@ -27,6 +28,11 @@ class ListView : public ScrollView, public Gliding {
   ListView(Group& parent, const ListViewOptions& options);
   // A strip that scrolls sideways.
   ListView(Group& parent, const ScrollOptions& options);
+
+  // Stands a child of content() in the middle of the list, under the one appended last.
+  void append(DisplayObject& section, double gap = SCALE::SCROLL_CONTENT_GAP);
+  // Removes what is in content(), so that the next section goes to the top again.
+  void removeSections();
 
   // The listener hears every event, before the callbacks of the options do.
   void addScrollListener(Lifetime owner, std::function<void(const ScrollEvent&)> listener) {
@@ -50,6 +56,7 @@ class ListView : public ScrollView, public Gliding {
   void keepSampling();
 
   Signal<const ScrollEvent&> otherListeners_;
+  double intervalY_ = 0;  // the bottom of the last section
   bool historyState_ = true;
   std::deque<double> positionHistory_;  // newest first
   Task sampler_;

@@ -129,6 +129,12 @@ Indicator& SlideView::getIndicator(Group& parent, const std::string& onFile, con
   return indicator;
 }
 
+Indicator& SlideView::getIndicator(Group& parent, Dots dots) {
+  const std::string stem =
+      G_IMG_DIR + (dots == Dots::white ? "common/img_indicator" : "common/img_indicator_color");
+  return getIndicator(parent, stem + "_b.png", stem + "_a.png");
+}
+
 void SlideView::startAutoSlide(bool force) {
   if (std::exchange(autoSlideState_, true) && !force) return;
   autoSlideTimer_.cancel();

@@ -38,6 +38,9 @@ class Indicator final : public Group {
   std::vector<Image*> onImages_;
 };
 
+// The app's two sets of dots: for over a picture, and for on white.
+enum class Dots { white, coloured };
+
 struct SlideViewOptions {
   Size size = screen().size();
   double gap = 0;
@@ -76,6 +79,7 @@ class SlideView final : public Container, public SlideDrag {
   IndexText& getIndexText(Group& parent, double fontSize, std::string separator = "/");
   Indicator& getIndicator(Group& parent, const std::string& onFile, const std::string& offFile,
                           double gap = 20_h);
+  Indicator& getIndicator(Group& parent, Dots dots);
 
   // One slide on every five seconds, and from the last back to the first.
   void startAutoSlide(bool force = false);

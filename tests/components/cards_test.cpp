@@ -1,4 +1,3 @@
-#include "components/blank_screen.h"
 #include "components/cards/card_parts.h"
 #include "components/cards/content_cards.h"
 #include "components/cards/picture_cards.h"
@@ -11,6 +10,7 @@
 #include "routes/course.h"
 #include "routes/review.h"
 #include "routes/stamp.h"
+#include "support/blank_screen.h"
 #include "ui/list_view.h"
 
 namespace rovido::PRV {

@@ -1,6 +1,6 @@
 #include "components/save_toggle.h"
 
-#include "components/blank_screen.h"
+#include "support/blank_screen.h"
 
 namespace rovido {
 namespace {

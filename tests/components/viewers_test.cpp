@@ -1,7 +1,7 @@
 #include "components/viewers.h"
 
-#include "components/blank_screen.h"
 #include "routes/pages.h"
+#include "support/blank_screen.h"
 
 namespace rovido {
 namespace {

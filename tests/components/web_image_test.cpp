@@ -1,9 +1,9 @@
 #include "components/web_image.h"
 
-#include "components/blank_screen.h"
 #include "components/profile_image.h"
 #include "harness/headless_phone.h"
 #include "routes/mypage.h"
+#include "support/blank_screen.h"
 
 namespace rovido {
 namespace {

@@ -1,7 +1,7 @@
 // From the travel, stamp and experience tabs to each kind of detail and back: as a guest and as a member, on
 // the sample records and on records that have nothing but an id.
-#include "components/blank_screen.h"
 #include "routes/stamp.h"
+#include "support/blank_screen.h"
 
 namespace rovido {
 namespace {

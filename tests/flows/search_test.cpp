@@ -1,9 +1,9 @@
 // Searching by keyword and by region, and the lists behind the result groups.
 #include "routes/search.h"
 
-#include "components/blank_screen.h"
 #include "harness/headless_phone.h"
 #include "managers/published.h"
+#include "support/blank_screen.h"
 #include "support/test_app.h"
 #include "ui/style.h"
 

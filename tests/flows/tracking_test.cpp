@@ -1,4 +1,3 @@
-#include "components/blank_screen.h"
 #include "harness/headless_phone.h"
 #include "managers/restart.h"
 #include "managers/tracking_manager.h"
@@ -8,6 +7,7 @@
 #include "routes/review.h"
 #include "routes/search.h"
 #include "routes/stamp.h"
+#include "support/blank_screen.h"
 #include "ui/native_displays.h"
 
 namespace rovido {

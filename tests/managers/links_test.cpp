@@ -1,5 +1,4 @@
 // The ways into a screen from outside: item links, push messages and the native bridge.
-#include "components/blank_screen.h"
 #include "harness/headless_phone.h"
 #include "managers/enterprise.h"
 #include "managers/restart.h"
@@ -12,6 +11,7 @@
 #include "routes/review.h"
 #include "routes/settings.h"
 #include "routes/stamp.h"
+#include "support/blank_screen.h"
 
 namespace rovido {
 namespace {
@@ -22,8 +22,8 @@ class Links : public testing::Test {
  protected:
   Links() {
     using namespace routes;
-    standInFor<FeaturedDetail, CourseDetail, StampDetail, ContentDetail, ReviewDetail, UserHome, OrderSheet, Order, Alram,
-               BlankRoute>(app);
+    standInFor<FeaturedDetail, CourseDetail, StampDetail, ContentDetail, ReviewDetail, UserHome, OrderSheet,
+               Order, Alram, BlankRoute>(app);
   }
 
   void follow(ElementType type, const std::string& id) { app.app().SL.moveScene(type, {id}); }
@@ -82,9 +82,12 @@ TEST_F(Links, PushMessagesOpenWhatTheirKindSays) {
   const struct {
     Json data;
     std::string_view inFront, inBackground;
-  } cases[] = {{message("system"), nothing, list},      {message("admin"), nothing, item},
-               {message("chat"), nothing, nothing},     {message("system", true), list, list},
-               {message("admin", true), list, list},    {message("chat", true), nothing, nothing},
+  } cases[] = {{message("system"), nothing, list},
+               {message("admin"), nothing, item},
+               {message("chat"), nothing, nothing},
+               {message("system", true), list, list},
+               {message("admin", true), list, list},
+               {message("chat", true), nothing, nothing},
                {Json(), nothing, nothing}};
   launchOnBlankScreen(app);
   for (const auto& [data, inFront, inBackground] : cases) {

@@ -1,9 +1,9 @@
 // The small app-wide services: unread badges, analytics, system and key events, the tendency ranking.
-#include "components/blank_screen.h"
 #include "harness/headless_phone.h"
 #include "managers/event_manager.h"
 #include "managers/published.h"
 #include "managers/unconfirm_manager.h"
+#include "support/blank_screen.h"
 
 namespace rovido {
 namespace {
@@ -56,8 +56,10 @@ TEST_F(Badges, AreRefreshedOnResumeAndSurviveAFailureInSilence) {
   app.rest();
 
   const std::string none = R"("response":{"unconfirm_info":{"alram":0,"notice":0}}})";
-  const std::pair<std::string, int> failures[] = {
-      {R"({"error":false,)" + none, 500}, {R"({"error":true,)" + none, 200}, {"{" + none, 200}, {"<html>", 200}};
+  const std::pair<std::string, int> failures[] = {{R"({"error":false,)" + none, 500},
+                                                  {R"({"error":true,)" + none, 200},
+                                                  {"{" + none, 200},
+                                                  {"<html>", 200}};
   for (const auto& [body, status] : failures) {
     app.network().replace("getUnconfirmed", body, status);
     EXPECT_FALSE(refresh()) << body;
@@ -86,9 +88,10 @@ TEST(Analytics, PingsWithTheVendorIdOfAnIphoneWithoutAnAdvertisingId) {
   TestApp app({.phone = Os::iphone});
   app.start();
   const DeviceInfo& device = app.phone().device.info();
-  EXPECT_EQ(app.network().last("pagead").request.url,
-            "http://sample.test/pagead/conversion/000000000/?label=rovidoSample-labelA&rdid=" + device.vendorId +
-                "&bundleid=com.hln.rovido&idtype=idfa&lat=1&sdkversion=hln-sdk-i-" + device.appVersion);
+  EXPECT_EQ(
+      app.network().last("pagead").request.url,
+      "http://sample.test/pagead/conversion/000000000/?label=rovidoSample-labelA&rdid=" + device.vendorId +
+          "&bundleid=com.hln.rovido&idtype=idfa&lat=1&sdkversion=hln-sdk-i-" + device.appVersion);
 }
 
 TEST(Events, TakeOnlyTheBackKeysReleaseAndNotOnAnIphone) {

@@ -1,9 +1,9 @@
 // The course detail and the featured collection's, which share their page.
-#include "components/blank_screen.h"
 #include "harness/headless_phone.h"
 #include "routes/content.h"
 #include "routes/course.h"
 #include "routes/map.h"
+#include "support/blank_screen.h"
 
 namespace rovido {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/paged_list_steps.h"
+#include "support/paged_list_steps.h"
 
 namespace rovido {
 namespace {

@@ -1,5 +1,5 @@
 #include "routes/experience.h"
-#include "scenes/paged_list_steps.h"
+#include "support/paged_list_steps.h"
 
 namespace rovido {
 namespace {

@@ -1,8 +1,8 @@
-#include "components/blank_screen.h"
 #include "components/map_addresses.h"
 #include "harness/headless_phone.h"
 #include "managers/location_manager.h"
 #include "routes/map.h"
+#include "support/blank_screen.h"
 
 namespace rovido {
 namespace {
@@ -98,7 +98,8 @@ TEST_F(MapPages, GivesBackItsOpenersOverlayAndNoOther) {
 }
 
 TEST_F(MapPages, TheRouteZoomsOutWithTheDistance) {
-  for (const auto& [metres, zoom] : {std::pair{0, 19}, {60, 19}, {61, 18}, {1000, 14}, {491520, 6}, {600000, 5}})
+  for (const auto& [metres, zoom] :
+       {std::pair{0, 19}, {60, 19}, {61, 18}, {1000, 14}, {491520, 6}, {600000, 5}})
     EXPECT_THAT(routeMapAddress(app(), northOfCityHall(metres)), EndsWith("&zoom=" + std::to_string(zoom)));
 }
 
@@ -122,9 +123,11 @@ TEST_F(MapPages, TheRouteCountsTheMetresDownOverTheSamePage) {
 TEST_F(MapPages, TheNearbyMapMarksThePlacesThatHaveAPositionAndThenTheUser) {
   network().answer(
       "getNearContent",
-      Json::object({{"near_content",
-                     Json::array({Json::object({{"title", "Gate"}, {"addr", "1 Main St"}, {"mapy", "37.57"}, {"mapx", 126.97}}),
-                                  Json::object({{"title", "Nowhere"}})})}}));
+      Json::object(
+          {{"near_content",
+            Json::array({Json::object(
+                             {{"title", "Gate"}, {"addr", "1 Main St"}, {"mapy", "37.57"}, {"mapx", 126.97}}),
+                         Json::object({{"title", "Nowhere"}})})}}));
   open(routes::MapLocation{});
   const auto request = network().last("getNearContent");
   EXPECT_EQ(request["count"], "20");
@@ -148,7 +151,8 @@ class MapPagesOnAnIphone : public MapPages {
 
 TEST_F(MapPagesOnAnIphone, ThePlacePageCanBeLeft) {
   open(routes::MapTravelEtc{.id = {"haeundae"}, .title = "Beach", .position = {35.1587, 129.1604}});
-  EXPECT_EQ(address(), "http://sample.test/admin_new/map_rovido_travel.html?id=haeundae&lat=35.1587&lng=129.1604");
+  EXPECT_EQ(address(),
+            "http://sample.test/admin_new/map_rovido_travel.html?id=haeundae&lat=35.1587&lng=129.1604");
   EXPECT_THAT(pageAt(address()), HasSubstr("Haeundae"));
   press("btn_close_a.png");
   press("btn_close_a.png");

@@ -1,6 +1,5 @@
 #include "routes/mypage.h"
 
-#include "components/blank_screen.h"
 #include "managers/published.h"
 #include "managers/unconfirm_manager.h"
 #include "routes/account.h"
@@ -8,6 +7,7 @@
 #include "routes/review.h"
 #include "routes/settings.h"
 #include "routes/stamp.h"
+#include "support/blank_screen.h"
 
 namespace rovido {
 namespace {

@@ -1,7 +1,7 @@
 #include "routes/pages.h"
 
-#include "components/blank_screen.h"
 #include "harness/headless_phone.h"
+#include "support/blank_screen.h"
 
 namespace rovido {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/dialogs.h"
 
 #include "engine/text.h"
+#include "support/widget_test.h"
 #include "ui/native_displays.h"
-#include "ui/widget_test.h"
 
 namespace rovido {
 namespace {

@@ -1,8 +1,8 @@
 // The drawn fields, the date picker and the two text boxes. Today is Friday, 15 May 2026.
+#include "support/widget_test.h"
 #include "ui/drawn_fields.h"
 #include "ui/native_displays.h"
 #include "ui/text_box.h"
-#include "ui/widget_test.h"
 
 namespace rovido {
 namespace {

@@ -1,5 +1,5 @@
+#include "support/widget_test.h"
 #include "ui/server_down.h"
-#include "ui/widget_test.h"
 
 namespace rovido {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/slide_view.h"
 
+#include "support/widget_test.h"
 #include "ui/list_view.h"
-#include "ui/widget_test.h"
 
 namespace rovido {
 namespace {

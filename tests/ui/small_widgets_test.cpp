@@ -1,3 +1,4 @@
+#include "support/widget_test.h"
 #include "ui/check_box.h"
 #include "ui/dim.h"
 #include "ui/display.h"
@@ -5,7 +6,6 @@
 #include "ui/registries.h"
 #include "ui/tab_row.h"
 #include "ui/toggle_button.h"
-#include "ui/widget_test.h"
 
 namespace rovido {
 namespace {

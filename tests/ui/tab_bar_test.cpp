@@ -1,7 +1,7 @@
 #include "ui/tab_bar.h"
 
+#include "support/widget_test.h"
 #include "ui/list_view.h"
-#include "ui/widget_test.h"
 
 namespace rovido {
 namespace {

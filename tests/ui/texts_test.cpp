@@ -1,10 +1,10 @@
 // Fitting, line breaking, the composite labels and the formatters.
 #include "base/text.h"
+#include "support/widget_test.h"
 #include "ui/format.h"
 #include "ui/labels.h"
 #include "ui/text_fitting.h"
 #include "ui/text_layout.h"
-#include "ui/widget_test.h"
 
 namespace rovido {
 namespace {

@@ -1,6 +1,6 @@
 // Taps against drags, on controls and on the lists that they stand in.
+#include "support/widget_test.h"
 #include "ui/list_view.h"
-#include "ui/widget_test.h"
 
 namespace rovido {
 namespace {

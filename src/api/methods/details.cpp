@@ -24,7 +24,7 @@ void RovidoNetwork::getStampDetail(const Id& stamp_id, const Id& history_id, Rep
 }
 
 void RovidoNetwork::getReviewDetail(const Id& review_id, Reply<ReviewInfo> reply) {
-  if (!reply.onErr) reply.onErr = [](const Failure&) {};
+  if (!reply.onErr) reply.onErr = ignoreFailure;
   call({"getReviewDetail", {{"review_id", review_id}}}, std::move(reply),
        recordAt<ReviewInfo>("review_info"));
 }

@@ -17,8 +17,7 @@ void addReviews(TitleBox& box, Services& app, const std::vector<Id>& ids) {
 void addLinks(TitleBox& box, Services& app, const std::vector<Id>& ids) {
   SlideView& slides = addCardSlides(box);
   for (const Id& id : ids) addLinkSlide(slides, app, id);
-  slides.getIndicator(box, G_IMG_DIR + "common/img_indicator_b.png", G_IMG_DIR + "common/img_indicator_a.png")
-      .setPosition({slides.centerX(), slides.bottom() - 40_h});
+  slides.getIndicator(box, Dots::white).setPosition({slides.centerX(), slides.bottom() - 40_h});
 }
 
 // All are fetched at once. Each has its frame from the start, so the answers may come in any order.

@@ -12,25 +12,26 @@ class ChangePass final : public Screen<routes::ChangePass> {
  private:
   void create() override {
     auto& frame = newScreenFrame(*this, {.title = app.getMessage("setting_password"), .background = white});
-    field_pass_origin = &frame.body.add<AccountField>("origin_password", FieldKind::password);
-    field_pass_origin->setTop(frame.bodyArea().top + 90_h);
-    field_pass_new = &frame.body.add<AccountField>("new_password", FieldKind::password);
-    placeBelow(*field_pass_new, *field_pass_origin, fieldGap);
-    field_pass_re = &frame.body.add<AccountField>("re_password", FieldKind::password);
-    placeBelow(*field_pass_re, *field_pass_new, fieldGap);
-    placeBelow(newAccountButton(frame.body, {"complete", [this] { submit(); }}), *field_pass_re, 80_h);
+    field_pass_origin_ = frame.body.add<AccountField>("origin_password", FieldKind::password);
+    field_pass_origin_->setTop(frame.bodyArea().top + 90_h);
+    field_pass_new_ = frame.body.add<AccountField>("new_password", FieldKind::password);
+    placeBelow(*field_pass_new_, *field_pass_origin_, fieldGap);
+    field_pass_re_ = frame.body.add<AccountField>("re_password", FieldKind::password);
+    placeBelow(*field_pass_re_, *field_pass_new_, fieldGap);
+    placeBelow(newAccountButton(frame.body, {"complete", [this] { submit(); }}), *field_pass_re_, 80_h);
   }
 
   void beganHide() override { app.ui.widgets.clearKeyboardFocus(); }
 
   void submit() {
     if (!passes(app.alerts,
-                {{field_pass_origin->isEmpty(), "please_password"},
-                 {field_pass_new->isEmpty(), "please_password"},
-                 {field_pass_re->isEmpty(), "please_password"},
-                 {field_pass_new->getText() != field_pass_re->getText(), "not_compare_password"}}))
+                {{field_pass_origin_->isEmpty(), "please_password"},
+                 {field_pass_new_->isEmpty(), "please_password"},
+                 {field_pass_re_->isEmpty(), "please_password"},
+                 {field_pass_new_->getText() != field_pass_re_->getText(), "not_compare_password"}}))
       return;
-    app.RVN.changePassword(field_pass_origin->getText(), field_pass_new->getText(), field_pass_re->getText(),
+    app.RVN.changePassword(field_pass_origin_->getText(), field_pass_new_->getText(),
+                           field_pass_re_->getText(),
                            {.owner = *this,
                             .hold = app.LoadingLayer.hold(),
                             .onOk = [this](const PasswordChange& change) { onChanged(change); },
@@ -44,9 +45,9 @@ class ChangePass final : public Screen<routes::ChangePass> {
     if (!change.message.empty()) app.alerts.showText(change.message);
   }
 
-  AccountField* field_pass_origin = nullptr;
-  AccountField* field_pass_new = nullptr;
-  AccountField* field_pass_re = nullptr;
+  Weak<AccountField> field_pass_origin_;
+  Weak<AccountField> field_pass_new_;
+  Weak<AccountField> field_pass_re_;
 };
 
 }  // namespace

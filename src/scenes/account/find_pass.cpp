@@ -12,30 +12,30 @@ class FindPass final : public Screen<routes::FindPass> {
  private:
   void create() override {
     addAccountFrame(*this);
-    field_email = &add<AccountField>("email", FieldKind::email);
-    field_email->setTop(230_h);
+    field_email_ = add<AccountField>("email", FieldKind::email);
+    field_email_->setTop(230_h);
     Text& explanation = getFixWidthText(*this, {.text = app.getMessage("find_password_title"),
-                                                .width = field_email->width(),
+                                                .width = field_email_->width(),
                                                 .fontSize = 16,
                                                 .min_fontSize = 15,
                                                 .align = Align::left,
                                                 .color = accountGrey});
-    placeBelow(explanation, *field_email, 40_h).setLeft(field_email->left());
+    placeBelow(explanation, *field_email_, 40_h).setLeft(field_email_->left());
     newAccountButton(*this, {"complete", [this] { submit(); }});
   }
 
   void afterShow() override { app.ui.widgets.clearKeyboardFocus(); }
 
   void submit() {
-    if (!passes(app.alerts, {{field_email->isEmpty(), "please_email"}})) return;
+    if (!passes(app.alerts, {{field_email_->isEmpty(), "please_email"}})) return;
     allNativeDisplayHide();
-    app.RVN.findPassword(field_email->getText(), {.owner = *this,
-                                                  .hold = app.LoadingLayer.hold(),
-                                                  .onOk = [this] { closeScreen(*this); },
-                                                  .onErr = showRefusal(*this)});
+    app.RVN.findPassword(field_email_->getText(), {.owner = *this,
+                                                   .hold = app.LoadingLayer.hold(),
+                                                   .onOk = [this] { closeScreen(*this); },
+                                                   .onErr = showRefusal(*this)});
   }
 
-  AccountField* field_email = nullptr;
+  Weak<AccountField> field_email_;
 };
 
 }  // namespace

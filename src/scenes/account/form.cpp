@@ -15,10 +15,6 @@ FieldOptions fieldOptions(std::string placeholder, FieldKind kind) {
           .corrects = kind == FieldKind::nickname};
 }
 
-std::string wordsOf(const Failure& failure, const Ui& ui) {
-  return failure.message && !failure.message->empty() ? *failure.message : ui.getMessage("net_error");
-}
-
 }  // namespace
 
 void addAccountFrame(SceneObject& scene, const AccountFrameOptions& options) {
@@ -78,13 +74,13 @@ bool passes(Alerts& alerts, std::initializer_list<Check> checks) {
 }
 
 std::function<void(const Failure&)> alertRefusal(Services& app) {
-  return [&app](const Failure& failure) { app.alerts.showText(wordsOf(failure, app.ui)); };
+  return [&app](const Failure& failure) { app.alerts.showText(failure.words(app.translate)); };
 }
 
 std::function<void(const Failure&)> showRefusal(SceneObject& scene) {
   return [&scene](const Failure& failure) {
     scene.allNativeDisplayShow();  // so that the dialog, which covers the fields, gives them back
-    showAlert(scene, {.text = wordsOf(failure, Ui::of(scene))});
+    showAlert(scene, {.text = failure.words(Ui::of(scene).translate)});
   };
 }
 

@@ -26,7 +26,7 @@ class Leave final : public Screen<routes::Leave> {
     app.RVN.leave({.owner = *this,
                    .hold = app.LoadingLayer.hold(),
                    .onOk = [this] { app.restart.softRestart({.resetsLocalData = true}); },
-                   .onErr = [](const Failure&) {}});
+                   .onErr = ignoreFailure});
   }
 };
 

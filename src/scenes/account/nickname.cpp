@@ -22,12 +22,12 @@ class NicknameForm : public Screen<Route> {
     addAccountFrame(*this, {.button = std::nullopt});
     Image& img_profile = newImage(*this, G_IMG_DIR + "signup/img_profile.png");
     img_profile.place(Anchor::top, {screen().centerX, 170_h});
-    field_nickname = &this->template add<AccountField>("nickname_is_8", FieldKind::nickname);
-    placeBelow(*field_nickname, img_profile, 80_h);
+    field_nickname_ = this->template add<AccountField>("nickname_is_8", FieldKind::nickname);
+    placeBelow(*field_nickname_, img_profile, 80_h);
     newAccountButton(*this, {"submit", [this] { submit(); }});
   }
 
-  AccountField* field_nickname = nullptr;
+  Weak<AccountField> field_nickname_;
 
  private:
   virtual void onSaved() = 0;
@@ -35,7 +35,7 @@ class NicknameForm : public Screen<Route> {
   void beganHide() override { app.ui.widgets.clearKeyboardFocus(); }
 
   void submit() {
-    const size_t length = getLength(field_nickname->getText());
+    const size_t length = getLength(field_nickname_->getText());
     if (!passes(app.alerts, {{length == 0, "please_input_nickname"},
                              {length < shortestNickname || length > longestNickname, "nickname_2_8"}}))
       return;
@@ -45,7 +45,7 @@ class NicknameForm : public Screen<Route> {
       onSaved();
     };
     app.RVN.setNickName(
-        field_nickname->getText(),
+        field_nickname_->getText(),
         {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = onOk, .onErr = alertRefusal(app)});
   }
 };
@@ -67,11 +67,11 @@ class NicknameStart final : public NicknameForm<routes::NicknameStart> {
   void create() override {
     NicknameForm::create();
     // A native field would show through the splash.
-    field_nickname->setVisible(!app.ui.IntroLayer.state());
+    field_nickname_->setVisible(!app.ui.IntroLayer.state());
   }
 
   void afterShow() override {
-    const auto showField = [this] { field_nickname->setVisible(true); };
+    const auto showField = [this] { field_nickname_->setVisible(true); };
     app.ui.IntroLayer.state() ? app.ui.IntroLayer.hide({*this, showField}) : showField();
   }
 

@@ -13,15 +13,15 @@ class Signin final : public Screen<routes::Signin> {
  private:
   void create() override {
     addAccountFrame(*this);
-    field_email = &add<AccountField>("email", FieldKind::email);
-    field_email->setTop(230_h);
-    field_pass_1 = &add<AccountField>("password", FieldKind::password);
-    placeBelow(*field_pass_1, *field_email, fieldGap);
+    field_email_ = add<AccountField>("email", FieldKind::email);
+    field_email_->setTop(230_h);
+    field_pass_1_ = add<AccountField>("password", FieldKind::password);
+    placeBelow(*field_pass_1_, *field_email_, fieldGap);
 
     Group& txt_link = newTextLink(*this, {.textKey = "password_out", .fontSize = 16, .action = [this] {
                                             stack().go(routes::FindPass{});
                                           }});
-    placeBelow(txt_link, *field_pass_1, 40_h).setLeft(field_pass_1->left());
+    placeBelow(txt_link, *field_pass_1_, 40_h).setLeft(field_pass_1_->left());
     addEntranceButtons(*this, app, txt_link, {{"log_in", [this] { submit(); }}, "login_facebook"});
   }
 
@@ -31,19 +31,19 @@ class Signin final : public Screen<routes::Signin> {
 
   void submit() {
     if (!passes(app.alerts,
-                {{field_email->isEmpty(), "please_email"}, {field_pass_1->isEmpty(), "please_password"}}))
+                {{field_email_->isEmpty(), "please_email"}, {field_pass_1_->isEmpty(), "please_password"}}))
       return;
     const auto onOk = [this](const Identity& identity) {
       storeCredentials(app.stores, identity);
       app.restart.softRestart();
     };
     app.RVN.signin(
-        field_email->getText(), field_pass_1->getText(),
+        field_email_->getText(), field_pass_1_->getText(),
         {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = onOk, .onErr = alertRefusal(app)});
   }
 
-  AccountField* field_email = nullptr;
-  AccountField* field_pass_1 = nullptr;
+  Weak<AccountField> field_email_;
+  Weak<AccountField> field_pass_1_;
 };
 
 }  // namespace

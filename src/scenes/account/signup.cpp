@@ -16,16 +16,16 @@ class Signup final : public Screen<routes::Signup> {
  private:
   void create() override {
     addAccountFrame(*this);
-    field_email = &add<AccountField>("email", FieldKind::email);
-    field_email->setTop(190_h);
-    field_pass_1 = &add<AccountField>("password", FieldKind::password);
-    placeBelow(*field_pass_1, *field_email, fieldGap);
-    field_pass_2 = &add<AccountField>("re_password", FieldKind::password);
-    placeBelow(*field_pass_2, *field_pass_1, fieldGap);
+    field_email_ = add<AccountField>("email", FieldKind::email);
+    field_email_->setTop(190_h);
+    field_pass_1_ = add<AccountField>("password", FieldKind::password);
+    placeBelow(*field_pass_1_, *field_email_, fieldGap);
+    field_pass_2_ = add<AccountField>("re_password", FieldKind::password);
+    placeBelow(*field_pass_2_, *field_pass_1_, fieldGap);
 
     Group& agree = addTermsLine();
     // The box has a margin of its own inside its picture.
-    placeBelow(agree, *field_pass_2, 30_h).setLeft(field_pass_2->left() - 14_h);
+    placeBelow(agree, *field_pass_2_, 30_h).setLeft(field_pass_2_->left() - 14_h);
     addEntranceButtons(*this, app, agree, {{"next_step", [this] { submit(); }}, "signup_facebook"});
   }
 
@@ -35,12 +35,12 @@ class Signup final : public Screen<routes::Signup> {
 
   Group& addTermsLine() {
     Group& agree = add();
-    btn_check = &newChkBox(agree, G_IMG_DIR + "signup/btn_agree_a.png", G_IMG_DIR + "signup/btn_agree_b.png");
+    btn_check_ = newChkBox(agree, G_IMG_DIR + "signup/btn_agree_a.png", G_IMG_DIR + "signup/btn_agree_b.png");
     Group& txt_link = newTextLink(agree, {.textKey = "please_conditions",
                                           .fontSize = 14,
-                                          .width = 480_w - btn_check->width(),
+                                          .width = 480_w - btn_check_->width(),
                                           .action = [this] { openTerms(); }});
-    placeRightOf(txt_link, *btn_check, 4_h);
+    placeRightOf(txt_link, *btn_check_, 4_h);
     return agree;
   }
 
@@ -51,11 +51,11 @@ class Signup final : public Screen<routes::Signup> {
   }
 
   void submit() {
-    if (!passes(app.alerts, {{field_email->isEmpty(), "please_email"},
-                             {field_pass_1->isEmpty(), "please_password"},
-                             {field_pass_2->isEmpty(), "please_password"},
-                             {field_pass_1->getText() != field_pass_2->getText(), "not_compare_password"},
-                             {!btn_check->state(), "please_conditions"}}))
+    if (!passes(app.alerts, {{field_email_->isEmpty(), "please_email"},
+                             {field_pass_1_->isEmpty(), "please_password"},
+                             {field_pass_2_->isEmpty(), "please_password"},
+                             {field_pass_1_->getText() != field_pass_2_->getText(), "not_compare_password"},
+                             {!btn_check_->state(), "please_conditions"}}))
       return;
     const auto onOk = [this](const Identity& identity) {
       app.restart.stopTracking();
@@ -63,14 +63,14 @@ class Signup final : public Screen<routes::Signup> {
       stack().go(routes::Nickname{});
     };
     app.RVN.signup(
-        field_email->getText(), field_pass_1->getText(),
+        field_email_->getText(), field_pass_1_->getText(),
         {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = onOk, .onErr = alertRefusal(app)});
   }
 
-  AccountField* field_email = nullptr;
-  AccountField* field_pass_1 = nullptr;
-  AccountField* field_pass_2 = nullptr;
-  CheckBox* btn_check = nullptr;
+  Weak<AccountField> field_email_;
+  Weak<AccountField> field_pass_1_;
+  Weak<AccountField> field_pass_2_;
+  Weak<CheckBox> btn_check_;
 };
 
 }  // namespace

@@ -35,9 +35,9 @@ ReportPopup::ReportPopup(Group& layer, Services& app, Lifetime opener, Id conten
   panel_.add<Rectangle>(panelArea().size()).setAnchor(Anchor::topLeft).swallowTouches();
 
   addTitle();
-  radio_incorrect_info = &addChoice("content_incorrect_information", titleHeight());
-  radio_closing = &addChoice("content_closures", titleHeight() + choiceHeight());
-  choose(*radio_incorrect_info);
+  radio_incorrect_info_ = addChoice("content_incorrect_information", titleHeight());
+  radio_closing_ = addChoice("content_closures", titleHeight() + choiceHeight());
+  choose(*radio_incorrect_info_);
   addTextAndButton(titleHeight() + 2 * choiceHeight());
   setAlpha(0);
 }
@@ -68,26 +68,26 @@ CheckBox& ReportPopup::addChoice(std::string_view labelKey, double top) {
 
 void ReportPopup::addTextAndButton(double top) {
   const double middle = panelArea().center().x;
-  field_content = &newTextBox(
+  field_content_ = newTextBox(
       panel_, {.size = {innerWidth(), 120_h}, .placeholder = app_.getMessage("input_your_content")});
-  field_content->place(Anchor::top, {middle, top + 20_h});
+  field_content_->place(Anchor::top, {middle, top + 20_h});
 
   auto& button = panel_.add<LabelButton>(LabelButtonOptions{
       .label = app_.getMessage("send_report"), .size = {innerWidth(), 100_h}, .cornerRadius = 6});
-  button.place(Anchor::top, {middle, field_content->bottom() + 20_h});
+  button.place(Anchor::top, {middle, field_content_->bottom() + 20_h});
   setDimmingAction(button, 0.5, whileOpen([this] { send(); }));
 }
 
 void ReportPopup::choose(CheckBox& radio) {
-  radio_incorrect_info->canceled();
-  radio_closing->canceled();
+  radio_incorrect_info_->canceled();
+  radio_closing_->canceled();
   radio.checked();
 }
 
 // The confirmation does not wait for the server.
 void ReportPopup::send() {
-  const ReportType type = radio_closing->state() ? ReportType::closing : ReportType::incorrect_info;
-  app_.RVN.userReport(content_id_, type, field_content->getText());
+  const ReportType type = radio_closing_->state() ? ReportType::closing : ReportType::incorrect_info;
+  app_.RVN.userReport(content_id_, type, field_content_->getText());
   destroy([&ui = app_.ui] { ui.TogglePopupLayer.show(G_IMG_DIR + "common/btn_report_submit.png"); });
 }
 

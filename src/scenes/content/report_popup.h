@@ -34,9 +34,9 @@ class ReportPopup final : public Overlay {
   Services& app_;
   Id content_id_;
   Group& panel_;
-  CheckBox* radio_incorrect_info = nullptr;
-  CheckBox* radio_closing = nullptr;
-  TextBox* field_content = nullptr;
+  Weak<CheckBox> radio_incorrect_info_;
+  Weak<CheckBox> radio_closing_;
+  Weak<TextBox> field_content_;
   Task trans_id;
   Action onDestroyed_;
 };

@@ -17,18 +17,19 @@ class CourseDetail final : public Screen<routes::CourseDetail> {
 
  private:
   void create() override {
-    page_ = newCollectionPage(
-        *this, app,
-        {.title = course_.title,
-         .title_sub = course_.title_sub,
-         .kind = SaveKind::course,
-         .id = course_.id,
-         .buttons = {{G_IMG_DIR + "course_detail/btn_map", [this] { openMap(); }},
-                     {G_IMG_DIR + "course_detail/btn_share", [this] { share(); }}},
-         .contents = course_.child_travels,
-         .marksStampTours = true,
-         .decorate = std::bind_front(&CourseDetail::addDatesAndDistance, this),
-         .open = [this](const ContentInfo& place) { app.go(routes::ContentDetail{.info = place, .course_info = course_}); }});
+    page_ = newCollectionPage(*this, app,
+                              {.title = course_.title,
+                               .title_sub = course_.title_sub,
+                               .kind = SaveKind::course,
+                               .id = course_.id,
+                               .buttons = {{G_IMG_DIR + "course_detail/btn_map", [this] { openMap(); }},
+                                           {G_IMG_DIR + "course_detail/btn_share", [this] { share(); }}},
+                               .contents = course_.child_travels,
+                               .marksStampTours = true,
+                               .decorate = std::bind_front(&CourseDetail::addDatesAndDistance, this),
+                               .open = [this](const ContentInfo& place) {
+                                 app.go(routes::ContentDetail{.info = place, .course_info = course_});
+                               }});
   }
 
   void beganShow() override {
@@ -43,7 +44,10 @@ class CourseDetail final : public Screen<routes::CourseDetail> {
   }
 
   void share() {
-    showShare(app, {.share_type = ShareType::course, .id = course_.id, .title = course_.title, .picture = PRV::pictureOf(app, course_)});
+    showShare(app, {.share_type = ShareType::course,
+                    .id = course_.id,
+                    .title = course_.title,
+                    .picture = PRV::pictureOf(app, course_)});
   }
 
   void addDatesAndDistance(PRV::Card& card, const ContentInfo& place, const Rect& picture) {

@@ -46,10 +46,7 @@ void fillBanners(SlideView& carousel, Services& app, const std::vector<MainBanne
         {.url_image = banner.image_main_banner_thumbnail, .size = carousel.size(), .is_justView = true});
     setAction(slide, [&app, banner] { app.SL.moveScene(banner.element_type, banner.id); });
   }
-  carousel
-      .getIndicator(carousel, G_IMG_DIR + "common/img_indicator_b.png",
-                    G_IMG_DIR + "common/img_indicator_a.png")
-      .setY(carousel.size().height / 2 - 40_h);
+  carousel.getIndicator(carousel, Dots::white).setY(carousel.size().height / 2 - 40_h);
 }
 
 Group& addTiles(Group& parent, Services& app) {

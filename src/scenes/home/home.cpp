@@ -63,7 +63,7 @@ class Home final : public Screen<routes::Home> {
     tabBarList = *scroll_home_;
 
     banners_ = newSlideView(page(), {.size = {SCALE::MAIN_BANNER_WIDTH, SCALE::MAIN_BANNER_HEIGHT}});
-    intervalY_ = banners_->place(Anchor::top, {screen().centerX, 0}).bottom();
+    scroll_home_->append(*banners_, 0);
     banners_->startAutoSlide();
     app.RVN.getMainBanner(
         {.owner = *scroll_home_, .onOk = [this](const auto& banners) { addTopSections(banners); }});
@@ -71,16 +71,17 @@ class Home final : public Screen<routes::Home> {
 
   void addTopSections(const std::vector<MainBanner>& banners) {
     home::fillBanners(*banners_, app, banners);
-    append(home::addTiles(page(), app));
-    append(home::addTicker(page(), app));
-    append(home::addRealtimeReviews(page(), app));
+    scroll_home_->append(home::addTiles(page(), app));
+    scroll_home_->append(home::addTicker(page(), app));
+    scroll_home_->append(home::addRealtimeReviews(page(), app));
     app.RVN.getScreenMain(
         {.owner = *scroll_home_, .onOk = [this](const auto& elements) { addPreviews(elements); }});
   }
 
   void addPreviews(const std::vector<PreviewElement>& elements) {
-    for (const PreviewElement& element : elements) append(PRV::newMainPreview(page(), app, element));
-    append(home::addRecommendations(page(), app));
+    for (const PreviewElement& element : elements)
+      scroll_home_->append(PRV::newMainPreview(page(), app, element));
+    scroll_home_->append(home::addRecommendations(page(), app));
     app.RVN.getBestCourse(
         {.owner = *scroll_home_, .onOk = [this](const auto& courses) { complete(courses); }});
   }
@@ -92,10 +93,6 @@ class Home final : public Screen<routes::Home> {
   }
 
   Group& page() { return scroll_home_->content(); }
-
-  void append(Group& section) {
-    intervalY_ = section.setCenterX(screen().centerX).setTop(intervalY_ + SCALE::SCROLL_CONTENT_GAP).bottom();
-  }
 
   void finishStartUp() {
     app.push.appStarted();
@@ -141,7 +138,6 @@ class Home final : public Screen<routes::Home> {
   Weak<Group> listHolder_;
   Weak<ListView> scroll_home_;
   Weak<SlideView> banners_;
-  double intervalY_ = 0;  // the bottom of the last section placed
   Action onBuilt_;
   Task spin_;
   Hold refreshing_;

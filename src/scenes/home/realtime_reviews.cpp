@@ -51,7 +51,7 @@ void openFeed(const Group& owner, Services& app) {
                   {.owner = owner,
                    .hold = app.LoadingLayer.hold(),
                    .onOk = [&app](const std::vector<ReviewInfo>& reviews) { app.go(routes::Feed{reviews}); },
-                   .onErr = [](const Failure&) {}});
+                   .onErr = ignoreFailure});
 }
 
 }  // namespace

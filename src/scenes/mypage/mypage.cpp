@@ -151,7 +151,7 @@ class Mypage final : public Screen<routes::Mypage> {
       openUnlessEmpty(routes::Archive{saved}, saved.total(), "zero_archive");
     };
     app.RVN.getArchiveInfo(
-        {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = open, .onErr = [](const Failure&) {}});
+        {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = open, .onErr = ignoreFailure});
   }
 
   void openStampRuns() {

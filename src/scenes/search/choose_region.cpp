@@ -52,14 +52,8 @@ class Selection {
   std::vector<RegionBundle> bundles_;
 };
 
-// Stands the column's newest item under the one before it.
-void append(ListView& column, Group& item, double gap = 0) {
-  const auto& items = column.content().children();
-  item.setX(column.width() / 2).setTop(items.size() > 1 ? items[items.size() - 2]->bottom() + gap : 0);
-}
-
 void clear(ListView& column) {
-  column.content().removeChildren();
+  column.removeSections();
   column.scrollToStart();
 }
 
@@ -145,7 +139,7 @@ class ChooseRegion final : public Screen<routes::ChooseRegion> {
     Group& row = states_->content().add();
     newHitArea(row, size);
     row.add<Rectangle>(Size{size.width, 1}, lineColor).setBottom(size.height / 2);
-    append(*states_, row);
+    states_->append(row, 0);
 
     Text& label = getFixWidthText(row, {.text = orDash(state.name), .width = 180_h, .fontSize = 12});
     auto& dot = newImage(row, G_IMG_DIR + "choose_region/dot.png")
@@ -174,7 +168,7 @@ class ChooseRegion final : public Screen<routes::ChooseRegion> {
     const Size size{bundles_->width() - 40_h, 80_h};
     Group& entry = bundles_->content().add();
     entry.add<Rectangle>(size).setStroke(lineColor);
-    append(*bundles_, entry, 10_h);
+    bundles_->append(entry, bundles_->content().children().size() > 1 ? 10_h : 0);
 
     Text& label = getFixHeightText(
         entry, {.text = name, .width = size.width - 20_h, .height = size.height - 2 - 10_h, .fontSize = 11});

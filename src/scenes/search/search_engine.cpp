@@ -111,7 +111,7 @@ class SearchEngine final : public Screen<routes::SearchEngine> {
                    {.owner = *this,
                     .hold = app.LoadingLayer.hold(),
                     .onOk = [this, text](const std::vector<RadarGroup>& groups) { onAnswer(text, groups); },
-                    .onErr = [](const Failure&) { /* the user may simply try again */ }});
+                    .onErr = ignoreFailure});
   }
 
   void onAnswer(const std::string& text, const std::vector<RadarGroup>& groups) {

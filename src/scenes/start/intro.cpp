@@ -95,7 +95,7 @@ class Intro final : public Screen<routes::Intro> {
   }
 
   void onLoginRefused(const Failure& failure) {
-    app.alerts.showText(failure.message.value_or(app.getMessage("net_error")), {}, "complete");
+    app.alerts.showText(failure.words(app.translate), {}, "complete");
     app.ui.currentScene = &app.ui.mc_nickname;
     app.go(routes::Login{}, {.tran = Transition::common});
     app.ui.IntroLayer.hide();

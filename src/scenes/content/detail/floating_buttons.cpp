@@ -20,7 +20,7 @@ void writeReview(ContentPage& page) {
   };
   app.RVN.getTravelCheckInList(
       page.info.id,
-      {.owner = page, .hold = app.LoadingLayer.hold(), .onOk = openWizard, .onErr = [](const Failure&) {}});
+      {.owner = page, .hold = app.LoadingLayer.hold(), .onOk = openWizard, .onErr = ignoreFailure});
 }
 
 Group& newDebugCheckIn(Group& parent, Services& app, Position position) {

@@ -15,10 +15,6 @@ ContentPage::ContentPage(Group& parent, Services& app, const ContentInfo& info)
       app(app),
       info(info) {}
 
-void ContentPage::append(DisplayObject& block, double gap) {
-  bottom_ = block.setCenterX(screen().centerX).setTop(bottom_ + gap).bottom();
-}
-
 Rectangle& addSheet(Group& block, Size size, double cornerRadius) {
   auto& sheet = block.add<Rectangle>(size, white, cornerRadius);
   sheet.setStroke(COLOR::REVIEW_FRAME_STROKE).setAnchor(Anchor::top).toBack();

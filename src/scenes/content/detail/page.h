@@ -13,14 +13,8 @@ class ContentPage final : public ListView {
   // The record is the screen's, which outlives its page.
   ContentPage(Group& parent, Services& app, const ContentInfo& info);
 
-  // Centres a child of content() under the last block.
-  void append(DisplayObject& block, double gap = SCALE::SCROLL_CONTENT_GAP);
-
   Services& app;
   const ContentInfo& info;
-
- private:
-  double bottom_ = 0;
 };
 
 // A white box within a thin line, behind what `block` holds. The block's origin is the middle of its top

@@ -1,4 +1,4 @@
-#include "ui/overlays.h"
+#include "ui/splash.h"
 
 #include "store/stores.h"
 #include "store/translate_manager.h"
@@ -11,27 +11,6 @@ namespace {
 constexpr Millis splashFadeIn = 300ms;
 
 }  // namespace
-
-Hold LoadingOverlay::hold() {
-  show();
-  return {holds_, [this] { hide(); }};
-}
-
-void LoadingOverlay::dropHolds() {
-  holds_.renew();
-  count_show = 0;
-  removeChildren();
-}
-
-void LoadingOverlay::show() {
-  if (++count_show > 1) return;
-  newBackdrop(*this, black.withAlpha(0.1));
-  newImage(*this, G_IMG_DIR + "common/icon_loading.png", screen().center());
-}
-
-void LoadingOverlay::hide() {
-  if (--count_show == 0) removeChildren();
-}
 
 void Splash::show(Callback<> callback) {
   if (state()) return;
@@ -73,17 +52,6 @@ void Splash::hide(Callback<> callback) {
   };
   group.transitionTo(
       {.alpha = 0, .time = 1000ms, .delay = 500ms, .easing = easing::outQuart, .onComplete = onComplete});
-}
-
-void TransientImage::show(const std::string& imagePath) {
-  if (img_) img_->remove();
-  auto& img = newImage(*this, imagePath, screen().center());
-  img_ = img;
-  const auto fadeOut = [&img] {
-    img.transitionTo(
-        {.alpha = 0, .time = 300ms, .easing = easing::outExpo, .onComplete = [&img] { img.remove(); }});
-  };
-  img.setAlpha(0).transitionTo({.alpha = 1, .time = 300ms, .easing = easing::outExpo, .onComplete = fadeOut});
 }
 
 }  // namespace rovido

@@ -1,7 +1,7 @@
 // A phone with one blank screen open, for a test to build widgets on.
 #pragma once
 
-#include "support/test_app.h"
+#include "support/blank_screen.h"
 #include "ui/images.h"
 #include "ui/touch_manager.h"
 #include "ui/ui.h"
@@ -14,10 +14,9 @@ using testing::IsEmpty;
 class WidgetTest : public testing::Test, public TestApp {
  protected:
   explicit WidgetTest(const harness::PhoneSetup& setup = {}) : TestApp(setup) {
-    ui().routes.add<Blank>(
-        [](SceneStack& stack, Blank) -> SceneObject& { return stack.newScene<BlankScene>(); });
+    standInFor<BlankRoute>(*this);
     ui().currentScene = &ui().mc_home;
-    ui().mc_home.go(Blank{});
+    ui().mc_home.go(BlankRoute{});
     settle();
   }
 
@@ -53,15 +52,6 @@ class WidgetTest : public testing::Test, public TestApp {
   static inline const std::string onPicture = "images/GLOBAL/common/phototoon_popup_on.png";
 
   std::vector<std::string> log;
-
- private:
-  struct Blank {
-    static constexpr std::string_view path = "blank";
-  };
-  struct BlankScene final : SceneObject {
-    using SceneObject::SceneObject;
-    void create() override {}
-  };
 };
 
 }  // namespace rovido
