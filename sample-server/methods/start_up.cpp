@@ -6,16 +6,10 @@
 namespace rovido::sample {
 namespace {
 
-// Where the server's pack puts it better than the one built into the app.
-constexpr const char* rewordings = R"({
-  "please_email": {"US": "Please enter your email."},
-  "please_password": {"US": "Please enter your password."},
-  "not_compare_password": {"US": "The two passwords do not match."}})";
-
 // Made from the texts, so it changes when they do. 1 is what a phone without a pack asks with.
 std::size_t packVersion() {
   static const std::size_t version = [] {
-    std::string texts = rewordings;
+    std::string texts;
     for (const std::string_view file : messageFiles()) texts += file;
     return 2 + std::stoul(digestOf(texts).substr(0, 7), nullptr, 16);
   }();
@@ -26,7 +20,6 @@ Json getLanguagePack(Call& call) {
   if (call.count("language_version") == packVersion()) return Json::object();
   Json answer{{"language_version", packVersion()}};
   for (const std::string_view file : messageFiles()) answer["language_pack"].update(Json::parse(file));
-  answer["language_pack"].merge_patch(Json::parse(rewordings));
   call.message = "required";
   return answer;
 }
