@@ -37,6 +37,8 @@ class ShareSheet final : public Overlay {
   }
 
  private:
+  using Share = void (ShareSheet::*)(const std::string& link);
+
   void addDim() {
     Dim& dim = getAlphaBg(*this);
     dim.setAlpha(0.6);
@@ -58,13 +60,14 @@ class ShareSheet final : public Overlay {
     }).place(Anchor::topRight, {frame.right, frame.top});
 
     const double top = lineY + 40_h;
-    const double step = addTarget(box, "kakao", {0, top}, [this] { openMessenger(); }).width() + 50_w;
-    addTarget(box, "facebook", {-step, top}, [this] { postToFeed(); });
-    addTarget(box, "url", {step, top}, [this] { copyLink(); });
+    const double step =
+        addTarget(box, "kakao", {0, top}, messengerPage(), &ShareSheet::openInBrowser).width() + 50_w;
+    addTarget(box, "facebook", {-step, top}, viewerLink(), &ShareSheet::postToFeed);
+    addTarget(box, "url", {step, top}, viewerLink(), &ShareSheet::copy);
   }
 
   // Returns the target's icon, which hangs from `top`.
-  Image& addTarget(Group& box, const std::string& name, Point top, Action share) {
+  Image& addTarget(Group& box, const std::string& name, Point top, const std::string& link, Share share) {
     Group& target = box.add();
     Image& icon = newImage(target, G_IMG_DIR + "common/btn_share_" + name + ".png");
     icon.place(Anchor::top, top);
@@ -73,10 +76,12 @@ class ShareSheet final : public Overlay {
                                            .fontSize = FONT_SIZE::TRAVEL_GENERAL_ORIGIN,
                                            .color = COLOR::TRAVEL_GENERAL_DETAIL_OVERVIEW});
     placeBelow(label, icon, 10_h).setX(top.x);
-    setAction(target, whileOpen([this, share = std::move(share)] {
-                hide();
-                share();
-              }));
+    const auto act = [this, link, share] {
+      hide();
+      // A host that is not set gives no link.
+      link.empty() ? app_.alerts.show("net_error") : (this->*share)(link);
+    };
+    setAction(target, whileOpen(act));
     return icon;
   }
 
@@ -85,22 +90,24 @@ class ShareSheet final : public Overlay {
                                                         urlEncode(options_.id.text) + "/" + app_.langKey());
   }
 
-  void postToFeed() {
+  std::string messengerPage() const {
+    return addressOn(app_.settings.sharePageHost, "/kakao.html?id=" + urlEncode(options_.id.text) +
+                                                      "&viewer_type=" + nameOf(options_.share_type) +
+                                                      "&lang=" + app_.langKey());
+  }
+
+  void postToFeed(const std::string& link) {
     app_.social.feed({.name = app_.getMessage("share_facebook_name"),
-                      .link = viewerLink(),
+                      .link = link,
                       .caption = options_.title,
                       .description = unlessEmpty(options_.description),
                       .picture = unlessEmpty(options_.picture)});
   }
 
-  void openMessenger() {
-    app_.phone.system.openUrl(addressOn(app_.settings.sharePageHost,
-                                        "/kakao.html?id=" + urlEncode(options_.id.text) + "&viewer_type=" +
-                                            nameOf(options_.share_type) + "&lang=" + app_.langKey()));
-  }
+  void openInBrowser(const std::string& link) { app_.phone.system.openUrl(link); }
 
-  void copyLink() {
-    app_.phone.system.copyToPasteboard(viewerLink());
+  void copy(const std::string& link) {
+    app_.phone.system.copyToPasteboard(link);
     app_.alerts.showText(app_.getMessage("share_copy_to_url"), {}, "yes_2");
   }
 

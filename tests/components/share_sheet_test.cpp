@@ -55,6 +55,20 @@ TEST_F(ShareSheet, OpensTheMessengerOnceForADoubleTap) {
               ElementsAre(origin + "/kakao.html?id=a%2Fb%26c&viewer_type=course&lang=US"));
 }
 
+TEST_F(ShareSheet, SaysSoWhenNoShareHostIsSet) {
+  app.phone().settings.shareViewerHost = app.phone().settings.sharePageHost = "";
+  app.relaunch();
+  app.rest();
+  app.phone().pasteboard = "the user's own";
+  for (const char* target : {"btn_share_url.png", "btn_share_facebook.png", "btn_share_kakao.png"}) {
+    share();
+    app.press(target);
+    EXPECT_EQ(app.alert(), app.message("net_error")) << target;
+    app.press(app.message("yes"));
+  }
+  EXPECT_EQ(app.phone().pasteboard, "the user's own");
+}
+
 TEST_F(ShareSheet, GivesBackItsOwnBackKeyActionHoweverItCloses) {
   const BackKeyAction screensOwn = app.ui().addBackKeyAction([] {});
   const std::vector<Action> closings{[&] { app.back(); }, [&] { app.tap("btn_close_a.png"); },

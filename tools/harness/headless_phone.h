@@ -40,7 +40,7 @@ class HeadlessPhone final : private desktop::Shell {
 
  public:
   const desktop::Options options;
-  const BuildSettings settings;
+  BuildSettings settings;  // the app takes a copy when it is launched
   VirtualClock clock;
   desktop::QtFonts fonts;
   desktop::QtPictures pictures;
