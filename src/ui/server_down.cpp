@@ -35,7 +35,12 @@ void showServerDown(Ui& ui, const LocalString& title, const LocalString& content
                                            .action = [&ui] { ui.phone.system.requestExit(); }})
       .place(Anchor::bottom, {screen().centerX, screen().h - 60_h});
 
-  page.setY(screen().h).transitionTo({.y = 0, .time = 400ms, .easing = easing::outExpo});
+  // A screen that shows from now on, or that a popup has left, would lay its native widgets over the page.
+  const auto hideScreens = [&ui] {
+    for (SceneStack* stack : ui.allStacks()) stack->setVisible(false);
+  };
+  page.setY(screen().h)
+      .transitionTo({.y = 0, .time = 400ms, .easing = easing::outExpo, .onComplete = hideScreens});
 }
 
 }  // namespace rovido

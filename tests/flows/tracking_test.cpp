@@ -324,7 +324,9 @@ TEST_F(Tracking, KeepsItsPopupsThroughAChangeOfLanguage) {
 }
 
 TEST_F(Tracking, EndsWhenTheServerGoesDown) {
+  const std::string url = "https://example.com/";
   app.launch();
+  app.open(routes::Webview{.url = url, .title = "Terms"});
   answerCheckIn("First stop");
   app.network().replace("tracking", R"({"server_down":true})");
   nextReport();
@@ -332,6 +334,7 @@ TEST_F(Tracking, EndsWhenTheServerGoesDown) {
   app.wait(15s);
   EXPECT_EQ(reports(), 0);
   EXPECT_FALSE(tracking().popup.isShowing());
+  EXPECT_FALSE(app.sees(url)) << "the web page would lie over the maintenance page";
 }
 
 TEST_F(Tracking, QueuesASamplePopupFromTheDebugButton) {
