@@ -6,6 +6,7 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <iostream>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -63,6 +64,31 @@ void writeList(const QString& list, const QString& rowFile, const std::vector<Pi
   writeText(list, files);
 }
 
+// Hands the pictures of a row file to `use`, and gives the exit status. Any failure is one line.
+int withPictures(const QString& rowFile, const auto& use) try {
+  use(readPictures(rowFile, QFileInfo(rowFile).dir().filePath("styles.json")));
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << rowFile.toStdString() << ": error: " << error.what() << '\n';
+  return 1;
+}
+
+// Row files are rendered side by side, so of two rows for one picture either could win.
+int checkDistinct(const QStringList& rowFiles) {
+  std::map<QString, QString> definedIn;
+  for (const QString& rowFile : rowFiles) {
+    const int status = withPictures(rowFile, [&](const std::vector<Picture>& pictures) {
+      for (const Picture& picture : pictures) {
+        const auto [first, isNew] = definedIn.emplace(picture.file, rowFile);
+        if (!isNew)
+          throw std::runtime_error((picture.file + ": already defined in " + first->second).toStdString());
+      }
+    });
+    if (status != 0) return status;
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace rovido::render
 
@@ -80,17 +106,16 @@ int main(int argc, char** argv) {
   arguments.addPositionalArgument("rows", "The row file.");
   arguments.addPositionalArgument("output", "The folder that holds images/ and photos/.");
   arguments.addOption({"list", "Name the pictures in <file> and their sources in <file>.d.", "file"});
+  arguments.addOption(
+      {"check", "Render nothing: take row files only, and refuse a picture that two define."});
   arguments.process(application);
+  if (arguments.isSet("check")) return checkDistinct(arguments.positionalArguments());
   if (arguments.positionalArguments().size() != 2) arguments.showHelp(2);
   const QString rowFile = arguments.positionalArguments()[0];
   const QDir output(arguments.positionalArguments()[1]);
 
-  try {
-    const auto pictures = readPictures(rowFile, QFileInfo(rowFile).dir().filePath("styles.json"));
+  return withPictures(rowFile, [&](const std::vector<Picture>& pictures) {
     for (const Picture& picture : pictures) render(picture, output);
     if (arguments.isSet("list")) writeList(arguments.value("list"), rowFile, pictures);
-  } catch (const std::exception& error) {
-    std::cerr << rowFile.toStdString() << ": error: " << error.what() << '\n';
-    return 1;
-  }
+  });
 }
