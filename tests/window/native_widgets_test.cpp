@@ -71,6 +71,7 @@ TEST_F(RealWidgets, AFieldReportsItsPhasesAndHandsItsFocusToNoOther) {
   const auto field = newField(), other = newField();
   field->setText("quiet");
   field->focus();
+  EXPECT_EQ(QApplication::focusWidget()->inputMethodQuery(Qt::ImEnterKeyType).toInt(), Qt::EnterKeyDone);
   compose("a", "");
   pressReturn();
   field->place({}, false);

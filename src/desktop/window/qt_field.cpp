@@ -36,6 +36,10 @@ struct LineEditor final : QLineEdit {
     connect(this, &QLineEdit::textChanged, [listener] { listener(InputPhase::editing); });
     connect(this, &QLineEdit::returnPressed, [listener] { listener(InputPhase::submitted); });
   }
+  // The return key of an on-screen keyboard reads "done".
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+    return query == Qt::ImEnterKeyType ? QVariant(Qt::EnterKeyDone) : QLineEdit::inputMethodQuery(query);
+  }
   QString contents() const { return text(); }
   int cursorAt() const { return cursorPosition(); }
   void replaceAll(const QString& text) { setText(text); }
