@@ -1,27 +1,37 @@
 // The callbacks that run on every frame.
 #pragma once
 
-#include "base/signal.h"
+#include <map>
+
+#include "base/lifetime.h"
 #include "base/time.h"
 
 namespace rovido {
 
 class RuntimeManager {
  public:
-  // The callback runs, from the next frame on, until its owner is gone. To expire it sooner, own it by a
-  // Scope.
-  void eventUpdate(Lifetime owner, Action callback) {
-    callbacks_.listen(std::move(owner), std::move(callback));
+  enum class Ticket {};
+
+  // The callback runs from the next frame on, until it is expired or its owner is gone.
+  Ticket eventUpdate(Lifetime owner, Action callback) {
+    const Ticket ticket{++ticketsGiven_};
+    callbacks_[ticket] = {std::move(owner), std::move(callback)};
+    return ticket;
   }
+  void expire(Ticket ticket) { callbacks_.erase(ticket); }
 
   void runFrame(Millis time) {
     timeSinceStart_ = time;
-    callbacks_();
+    for (const auto& [ticket, callback] : std::map(callbacks_)) {
+      if (!callback) expire(ticket);
+      if (callbacks_.contains(ticket)) callback();
+    }
   }
   Millis timeSinceStart() const { return timeSinceStart_; }
 
  private:
-  Signal<> callbacks_;
+  std::map<Ticket, Callback<>> callbacks_;  // in the order they came
+  int ticketsGiven_ = 0;
   Millis timeSinceStart_{0};
 };
 

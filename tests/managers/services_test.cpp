@@ -2,6 +2,7 @@
 #include "harness/headless_phone.h"
 #include "managers/event_manager.h"
 #include "managers/published.h"
+#include "managers/runtime_manager.h"
 #include "managers/unconfirm_manager.h"
 #include "support/blank_screen.h"
 
@@ -133,6 +134,27 @@ TEST(Events, ReachTheNewestChildListenerUntilItIsRemoved) {
   events.removeChildEventListener();
   app.suspend();
   EXPECT_THAT(heard, ElementsAre(applicationSuspend, applicationResume, applicationOpen));
+}
+
+TEST(Runtime, RunsCallbacksInOrderUntilTheyExpireOrLoseTheirOwner) {
+  RuntimeManager runtime;
+  Scope lasting, passing;
+  std::string ran;
+  RuntimeManager::Ticket first{}, second{};
+  first = runtime.eventUpdate(lasting, [&] {
+    ran += 'a';
+    runtime.expire(first);
+    runtime.expire(second);
+    runtime.eventUpdate(lasting, [&] { ran += 'd'; });
+  });
+  second = runtime.eventUpdate(lasting, [&] { ran += 'b'; });
+  runtime.eventUpdate(passing, [&] { ran += 'c'; });
+
+  runtime.runFrame(16ms);
+  EXPECT_EQ(ran, "ac");
+  passing.renew();
+  runtime.runFrame(32ms);
+  EXPECT_EQ(ran, "acd");
 }
 
 TEST(CalcAnalisys, GivesTheTwoBestCategoriesSmallerFirst) {
