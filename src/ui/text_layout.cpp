@@ -72,10 +72,9 @@ Lines& newTagText(Group& parent, std::string_view text, const std::vector<std::s
                   const Options& options, FONT tagFont) {
   const std::string tags = join(nicknames, " ");
   Lines& comment = newText(parent, tags + " " + std::string(text), options);
-  comment
-      .add<Text>(
-          TextOptions{.text = tags, .font = tagFont, .fontSize = options.size, .color = COLOR::PRIMARY_DEEP})
-      .place(Anchor::topLeft, {});
+  comment.txt_tag = &comment.add<Text>(
+      TextOptions{.text = tags, .font = tagFont, .fontSize = options.size, .color = COLOR::PRIMARY_DEEP});
+  comment.txt_tag->place(Anchor::topLeft, {});
   return comment;
 }
 

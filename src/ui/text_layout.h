@@ -33,6 +33,7 @@ class Lines final : public Group {
   Group& getTextGroup() const { return textGroup_; }
 
   Rectangle& bg;
+  Text* txt_tag = nullptr;  // of a tagged comment
 
  private:
   Group& textGroup_;

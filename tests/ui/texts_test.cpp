@@ -64,6 +64,14 @@ TEST_F(Texts, LinesStackAndAlignWithinTheirBacking) {
   EXPECT_EQ(myText::newTagText(page(), "hello", {"Mina", "Jun"}).getLine(1).text(), "Mina Jun hello");
 }
 
+TEST_F(Texts, TheTagsCoverTheNicknamesThatBeginAComment) {
+  const auto& comment = myText::newTagText(page(), "hello", {"mina", "jun"});
+  EXPECT_EQ(comment.getLine(1).text(), "mina jun hello");
+  EXPECT_EQ(comment.txt_tag->text(), "mina jun");
+  EXPECT_DOUBLE_EQ(comment.txt_tag->stageBounds().left, comment.getLine(1).stageBounds().left);
+  EXPECT_DOUBLE_EQ(comment.txt_tag->stageBounds().top, comment.getLine(1).stageBounds().top);
+}
+
 TEST_F(Texts, KeywordChipsStopAtTheirCountOrWidth) {
   const std::vector<std::string> keywords{"palace", "night", "a", "walk", "family"};
   Group& row = getKeyword(page(), keywords);
