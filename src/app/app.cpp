@@ -33,7 +33,7 @@ struct App::Configuration final : Owner {
   }
 
   UiHooks uiHooks() {
-    return {.screenOpened = [this](std::string_view path) { analytics.track(path); },
+    return {.screenOpened = [this](std::string_view path) { myGA.track(path); },
             .gpsState = [this] { return location.gpsState(); },
             .locationDenied =
                 [this] { return permissions.deniedPermission(Permission::ACCESS_COARSE_LOCATION); }};
@@ -55,13 +55,13 @@ struct App::Configuration final : Owner {
   Ui ui{phone, stores, translate, alerts, uiHooks()};
   Published published;
   RuntimeManager runtime;
-  Analytics analytics{phone, settings, RVN.ARCHITECT_INFO.version};
+  Analytics myGA{phone, settings, RVN.ARCHITECT_INFO.version};
   Enterprise EP{ui, settings};
   LocationManager location{phone, ui.scheduler, runtime, EP};
   PermissionManager permissions{ui};
   UnconfirmManager unconfirm{RVN, ui};
   SocialLogin social{ui, RVN, settings};
-  EventManager events{ui, analytics, unconfirm};
+  EventManager events{ui, myGA, unconfirm};
   SceneLink SL{RVN, ui, EP};
   PushCallback push{ui, SL, unconfirm};
   TrackingManager tracking{RVN, ui, settings, location, runtime, SL};

@@ -32,13 +32,13 @@ QString QtFiles::pathOf(const FileRef& file) const {
   return isPlainName(file.name) ? pathOf(file.folder) + '/' + toQt(file.name) : QString();
 }
 
-bool QtFiles::exists(const FileRef& file) const {
+bool QtFiles::isSavedFile(const FileRef& file) const {
   return isPlainName(file.name) && QFileInfo(pathOf(file)).isFile();
 }
 
 std::optional<std::string> QtFiles::read(const FileRef& file) const {
   QFile opened(pathOf(file));
-  if (!exists(file) || !opened.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!isSavedFile(file) || !opened.open(QIODevice::ReadOnly)) return std::nullopt;
   return opened.readAll().toStdString();
 }
 

@@ -12,7 +12,7 @@ class QtFiles final : public Files {
   // The documents lie below `dataDir`; the temporary and the caches folder below `cacheDir`.
   QtFiles(QString dataDir, QString cacheDir) : dataDir_(std::move(dataDir)), cacheDir_(std::move(cacheDir)) {}
 
-  bool exists(const FileRef& file) const override;
+  bool isSavedFile(const FileRef& file) const override;
   std::optional<std::string> read(const FileRef& file) const override;
   bool write(const FileRef& file, std::string_view bytes) override;
   bool remove(const FileRef& file) override;

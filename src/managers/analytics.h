@@ -1,4 +1,4 @@
-// Two reports to outside services. Neither waits for an answer, and a failure changes nothing.
+// Two reports to outside services, known as myGA. Neither waits for an answer, and a failure changes nothing.
 #pragma once
 
 #include <string>

@@ -36,4 +36,9 @@ class Enterprise {
   const BuildSettings& settings_;
 };
 
+// Does nothing: payments go through Enterprise::pay.
+namespace PayManager {
+inline void pay(const auto&, const auto&, const auto&) {}
+}  // namespace PayManager
+
 }  // namespace rovido

@@ -90,7 +90,7 @@ bool ImageCache::keep(File& file, const std::string& url, const std::string& byt
 std::string ImageCache::freeFileName(const std::string& url) {
   const std::string wanted = plainName(convertImageName(url));
   std::string name = wanted;
-  while (phone_.files.exists(temporary(name))) name = std::to_string(++namesTaken_) + "_" + wanted;
+  while (phone_.files.isSavedFile(temporary(name))) name = std::to_string(++namesTaken_) + "_" + wanted;
   return name;
 }
 

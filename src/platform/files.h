@@ -20,7 +20,7 @@ class Files {
  public:
   virtual ~Files() = default;
 
-  virtual bool exists(const FileRef& file) const = 0;
+  virtual bool isSavedFile(const FileRef& file) const = 0;
   virtual std::optional<std::string> read(const FileRef& file) const = 0;
   // Replaces the file as a whole or not at all. Only the user can read it.
   virtual bool write(const FileRef& file, std::string_view bytes) = 0;

@@ -11,7 +11,7 @@ FileRef fileOf(const std::string& name) { return {Folder::documents, name + ".js
 
 }  // namespace
 
-bool MyJson::getFileYn(const std::string& name) const { return files_.exists(fileOf(name)); }
+bool MyJson::getFileYn(const std::string& name) const { return files_.isSavedFile(fileOf(name)); }
 
 Json MyJson::read(const std::string& name) const {
   const auto text = files_.read(fileOf(name));
