@@ -7,13 +7,21 @@ PACKAGES := g++ cmake ninja-build ccache mold pkg-config clang-format clang-tidy
             xvfb xauth xdotool openssl
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run build test packages checked format tidy screenshots
+.PHONY: run build bench measure test packages checked format tidy screenshots
 
 run: build  # ARGS="--locale ko" passes options
 	build/bin/rovido $(ARGS)
 
 build: build/release/build.ninja
 	cmake --build --preset release
+
+bench: build/release/build.ninja
+	cmake --build --preset release --target rovido-bench
+	build/bin/rovido-bench --benchmark_repetitions=7 --benchmark_enable_random_interleaving $(ARGS)
+
+measure: build/release/build.ninja
+	cmake --build --preset release --target rovido rovido-empty-window
+	tools/measure
 
 test: checked
 	tools/check-style

@@ -106,6 +106,11 @@ App::~App() { config_->ui.removeEverything(); }
 
 Services& App::services() { return config_->services; }
 
+size_t App::listenerCount() const {
+  return config_->ui.frameEnded.size() + config_->runtime.listenerCount() + config_->social.listenerCount() +
+         config_->tracking.CERTIFICATION_CALLBACK.size();
+}
+
 void App::start() {
   Services& app = services();
   app.phone.system.apply({.statusBarHidden = true,

@@ -17,6 +17,8 @@ class App final : public PhoneApp {
   ~App() override;
 
   Services& services();
+  // Those who listen to a service. A service outlives every screen, so this is where listeners could pile up.
+  size_t listenerCount() const;
 
   void systemEvent(const SystemEvent& event) override;
   bool keyEvent(const KeyEvent& event) override;

@@ -145,6 +145,10 @@ void Device::listen(Callback<const LocationEvent&> listener) {
   }
 }
 
+size_t Device::listenerCount() const {
+  return std::ranges::count_if(locationListeners_, [](const auto& listener) { return bool{listener}; });
+}
+
 void Device::setConsent(Permission permission, Consent consent) {
   consents_[static_cast<size_t>(permission)] = consent;
   consentChanged();

@@ -69,6 +69,7 @@ class Device final : public Owner,
   void resume();
   bool suspended() const { return suspended_; }
   void openAppUrl(const std::string& url);
+  size_t listenerCount() const;
 
   Signal<> consentChanged;
 

@@ -34,6 +34,7 @@ class Facebook final : public Owner {
   void onDialog(Lifetime owner, Listener listener) { dialog_.listen(std::move(owner), std::move(listener)); }
   // Forgets every listener.
   void init() { session_ = request_ = dialog_ = {}; }
+  size_t listenerCount() const { return session_.size() + request_.size() + dialog_.size(); }
 
   std::string appID;
   std::vector<std::string> permission;

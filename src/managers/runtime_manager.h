@@ -28,6 +28,7 @@ class RuntimeManager {
     }
   }
   Millis timeSinceStart() const { return timeSinceStart_; }
+  size_t listenerCount() const { return callbacks_.size(); }
 
  private:
   std::map<Ticket, Callback<>> callbacks_;  // in the order they came

@@ -21,6 +21,7 @@ class SocialLogin {
   // Logs in first if it must. These two do nothing on a phone without the plug-in.
   void feed(const FeedParams& params);
   void logout();
+  size_t listenerCount() const { return android_.listenerCount(); }
 
  private:
   struct Attempt final : Owner {

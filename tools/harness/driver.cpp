@@ -7,6 +7,7 @@
 #include "components/services.h"
 #include "desktop/qt_canvas.h"
 #include "desktop/qt_values.h"
+#include "engine/scroll_view.h"
 #include "harness/headless_phone.h"
 
 namespace rovido::harness {
@@ -17,6 +18,17 @@ constexpr Millis longestSettling = 60s;
 FakeWidgets::Widget& focusedField(HeadlessPhone& phone) {
   if (!phone.widgets.focused() || phone.widgets.topAlert()) throw DriverError("no field has the focus");
   return *phone.widgets.focused();
+}
+
+size_t listenersIn(DisplayObject& object) {
+  size_t count = object.touchListener() ? 1 : 0;
+  if (const auto* list = dynamic_cast<const ScrollView*>(&object))
+    count += list->scrolled.size() + list->positionChanged.size();
+  if (const auto* scene = dynamic_cast<const SceneObject*>(&object)) count += scene->backActionCount();
+  if (const Group* group = object.asGroup()) {
+    for (const auto& child : group->children()) count += listenersIn(*child);
+  }
+  return count;
 }
 
 }  // namespace
@@ -211,6 +223,12 @@ std::string Driver::tree() const {
   std::string tree = topScreen() + "\n";
   for (const Seen& thing : seen()) tree += "  " + describe(thing) + "\n";
   return tree;
+}
+
+LiveCounts Driver::liveCounts() const {
+  return {.objects = ui().objectCount(),
+          .timers = ui().scheduler.taskCount(),
+          .listeners = app_->listenerCount() + phone_->device.listenerCount() + listenersIn(ui().root())};
 }
 
 QImage Driver::paint() {

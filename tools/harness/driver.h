@@ -38,6 +38,15 @@ struct PhoneSetup {
   bool IS_TEST = false;
 };
 
+// What must not grow while the user comes and goes.
+struct LiveCounts {
+  size_t objects = 0;    // display objects that have not been freed, on the stage or off it
+  size_t timers = 0;     // and motions
+  size_t listeners = 0;  // to the services, the phone's location, the lists, the finger and the back key
+
+  friend bool operator==(const LiveCounts&, const LiveCounts&) = default;
+};
+
 class Driver : public Owner {
  public:
   // The app is built, with an empty stage, but not started.
@@ -91,6 +100,7 @@ class Driver : public Owner {
   // The message of the topmost alert; empty when there is none.
   std::string alert() const;
   std::string tree() const;
+  LiveCounts liveCounts() const;
   QImage paint();
   void shot(const std::string& file);
 
