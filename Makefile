@@ -15,9 +15,9 @@ run: build  # ARGS="--locale ko" passes options
 build: build/release/build.ninja
 	cmake --build --preset release
 
-bench: build/release/build.ninja
+bench: build/release/build.ninja  # what the app prints meanwhile goes to the log
 	cmake --build --preset release --target rovido-bench
-	build/bin/rovido-bench --benchmark_repetitions=7 --benchmark_enable_random_interleaving $(ARGS)
+	build/bin/rovido-bench --benchmark_repetitions=7 --benchmark_enable_random_interleaving 2>build/bench.log
 
 measure: build/release/build.ninja
 	cmake --build --preset release --target rovido rovido-empty-window

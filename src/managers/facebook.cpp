@@ -84,7 +84,7 @@ void FacebookV4::hear(const SocialEvent& event) {
 void MyFacebook::share(FeedParams params) {
   params_ = std::move(params);
   const auto hear = [this](const SocialEvent& event) {
-    if (isLoginEvent(event) && params_) plugin_.showFeedDialog(*std::exchange(params_, {}));
+    if (isLoginEvent(event) && params_) plugin_.showFeedDialog(*std::exchange(params_, std::nullopt));
   };
   plugin_.login(appID_, {*this, hear}, {"publish_actions", "publish_stream"});
 }

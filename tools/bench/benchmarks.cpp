@@ -10,6 +10,7 @@
 #include "harness/driver.h"
 #include "harness/headless_phone.h"
 #include "routes/content.h"
+#include "ui/style.h"
 #include "ui/tab_bar.h"
 #include "ui/text_layout.h"
 
