@@ -1,4 +1,5 @@
 // rovido: the app in a window that poses as a phone.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -22,6 +23,10 @@ void prepareForWebViews() {
   QLoggingCategory::setFilterRules("qt.webenginecontext=false");
 }
 
+// Left to itself, the allocator learns to serve bitmaps from the heap of whichever thread decodes them, and
+// each of those heaps keeps what has been freed.
+void giveBitmapsBackWhenFreed() { mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
+
 int runPhone(const rovido::desktop::Options& options, const rovido::BuildSettings& settings) {
   rovido::desktop::PhoneWindow window(options, settings);
   window.show();
@@ -34,6 +39,7 @@ int main(int argc, char** argv) try {
   using namespace rovido;
   const desktop::Options options =
       desktop::parseOptionsOrExit(argc, argv, "A travel guide for Korea, on a desktop phone.");
+  giveBitmapsBackWhenFreed();
   prepareForWebViews();
   int qtArgc = 1;
   const QApplication application(qtArgc, argv);
