@@ -106,6 +106,8 @@ App::~App() { config_->ui.removeEverything(); }
 
 Services& App::services() { return config_->services; }
 
+bool App::isStill() const { return !config_->ui.needsPaint() && !config_->ui.scheduler.busy(); }
+
 size_t App::listenerCount() const {
   return config_->ui.frameEnded.size() + config_->runtime.listenerCount() + config_->social.listenerCount() +
          config_->tracking.CERTIFICATION_CALLBACK.size();

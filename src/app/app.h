@@ -17,6 +17,8 @@ class App final : public PhoneApp {
   ~App() override;
 
   Services& services();
+  // Nothing waits to be painted, and only endless timers are running: frames may come late.
+  bool isStill() const;
   // Those who listen to a service. A service outlives every screen, so this is where listeners could pile up.
   size_t listenerCount() const;
 

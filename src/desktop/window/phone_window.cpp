@@ -1,5 +1,6 @@
 #include "desktop/window/phone_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -14,6 +15,12 @@
 #include "desktop/window/device_menu.h"
 
 namespace rovido::desktop {
+namespace {
+
+constexpr Millis frameTime = 16ms;
+constexpr Millis stillFrameTime = 100ms;
+
+}  // namespace
 
 int64_t SystemClock::secondsSinceEpoch() const { return QDateTime::currentSecsSinceEpoch(); }
 
@@ -50,7 +57,9 @@ PhoneWindow::PhoneWindow(const Options& options, const BuildSettings& settings)
 
   connect(&frames_, &QTimer::timeout, this, &PhoneWindow::frame);
   frames_.setTimerType(Qt::PreciseTimer);
-  frames_.start(16ms);
+  frames_.start(frameTime);
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          &PhoneWindow::choosePace);
 }
 
 PhoneWindow::~PhoneWindow() {
@@ -66,6 +75,14 @@ void PhoneWindow::frame() {
   if (device_.suspended()) return;
   device_.frame();
   if (app_.frame()) surface_.update();
+}
+
+// Waking up is all that a still screen costs, so it gets few frames. This runs whenever the event loop is
+// about to sleep: whatever has set the app moving, a finger or an answer, its next frame is on time.
+void PhoneWindow::choosePace() {
+  if (device_.busy() || !app_.isStill()) lastMotion_ = clock_.now();
+  const Millis pace = clock_.now() - lastMotion_ < stillFrameTime ? frameTime : stillFrameTime;
+  if (frames_.isActive() && frames_.intervalAsDuration() != pace) frames_.start(pace);
 }
 
 void PhoneWindow::fitDesktop() {

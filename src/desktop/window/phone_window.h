@@ -40,6 +40,7 @@ class PhoneWindow final : public QWidget, public Owner, private Shell {
 
  private:
   void frame();
+  void choosePace();
   void fitDesktop();
   void keepConsents(const QString& file);
   void followLink(const QUrl& url);
@@ -67,6 +68,7 @@ class PhoneWindow final : public QWidget, public Owner, private Shell {
   SocialStandIn social_;
   App app_;
   QTimer frames_;
+  Millis lastMotion_{0};
 };
 
 }  // namespace rovido::desktop
