@@ -129,6 +129,18 @@ void paintDrawing(QPainter& painter, const Layer& layer, const QRectF& box) {
   painter.restore();
 }
 
+// Multiplies what has been painted by itself: darker, and richer where a grey wash would be duller.
+void deepen(QPainter& painter, const QRectF& box, double strength) {
+  const QRect area = painter.transform().mapRect(box).toRect();
+  const QImage painted = static_cast<QImage*>(painter.device())->copy(area);
+  painter.save();
+  painter.resetTransform();
+  painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+  painter.setOpacity(strength);
+  painter.drawImage(area.topLeft(), painted);
+  painter.restore();
+}
+
 QPainterPath shapeOutline(const Layer& layer, double inset) {
   const QRectF box = QRectF({}, layer.box.size()).adjusted(inset, inset, -inset, -inset);
   const double half = std::min(box.width(), box.height()) / 2;
@@ -158,7 +170,7 @@ void paintContent(QPainter& painter, const Layer& layer, const QString& family) 
     painter.fillPath(shapeOutline(layer, 0), gradient);
   }
   if (!layer.svg.isEmpty()) paintDrawing(painter, layer, box);
-  if (layer.shade > 0) painter.fillRect(box, QColor::fromRgbF(0, 0, 0, layer.shade));
+  if (layer.deepen > 0) deepen(painter, box, layer.deepen);
   QPainterPath polygon;
   polygon.addPolygon(QList<QPointF>(layer.polygon.begin(), layer.polygon.end()));
   painter.fillPath(polygon, layer.ink);

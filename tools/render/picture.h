@@ -21,7 +21,7 @@ struct Gradient {
   QColor bottom;
 };
 
-// Painted in this order: fill, drawing, shade, polygon, glyph and words, layers, outline.
+// Painted in this order: fill, drawing, deepening, polygon, glyph and words, layers, outline.
 struct Layer {
   QRectF box;  // from the parent's top-left corner
   double rotate = 0;
@@ -36,7 +36,7 @@ struct Layer {
 
   QString svg;  // a file
   Fit fit = Fit::cover;
-  double shade = 0;
+  double deepen = 0;
 
   QColor ink;
   std::vector<QPointF> polygon;

@@ -180,7 +180,7 @@ class RowReader {
   }
 
   void readShape(Fields& fields, Layer& layer) const {
-    const auto paint = [&](const std::string& name) { return name == "current" ? layer.ink : color(name); };
+    const auto paint = [&](const std::string& name) { return color(name, layer.ink); };
     layer.shape = fields.choose<Shape>("shape", {"rect", "rounded", "pill", "circle"});
     layer.radius = fields.take("radius", 8.0);
     layer.clip = fields.take("clip", false);
@@ -195,7 +195,7 @@ class RowReader {
   void readDrawing(Fields& fields, Layer& layer) const {
     if (const auto svg = fields.take<std::string>("svg")) layer.svg = folder_.filePath(svg->c_str());
     layer.fit = fields.choose<Fit>("fit", {"cover", "contain", "stretch"});
-    layer.shade = fields.take("shade", 0.0);
+    layer.deepen = fields.take("deepen", 0.0);
     for (const auto& [x, y] : fields.take<std::vector<std::array<double, 2>>>("polygon", {})) {
       layer.polygon.emplace_back(x, y);
     }
@@ -220,10 +220,11 @@ class RowReader {
   }
 
   // A name or #rrggbb, optionally followed by a slash and an alpha: "black/0.4".
-  QColor color(const std::string& text) const {
+  QColor color(const std::string& text, const QColor& current = {}) const {
     const QStringList parts = QString::fromStdString(text).split('/');
     const std::string name = parts[0].toStdString();
     QColor result(name.starts_with('#') ? name.c_str() : colors_.value(name, "").c_str());
+    if (name == "current") result = current;
     if (!result.isValid()) fail("unknown colour", text);
     if (parts.size() > 1) result.setAlphaF(parts[1].toFloat());
     return result;
