@@ -48,7 +48,8 @@ void addContent(Json& record, const Call& call, const Item& content) {
   record["category_main"] = nameOf(content.kind);
   record["addr"] = call.say(content.address);
   record["overview"] = call.say(content.overview);
-  record["origin"] = call.say("글: 로비도 편집부|Written by the Rovido editors");
+  record["origin"] =
+      call.say("글: 로비도 편집부|Written by the Rovido editors|文：Rovido編集部|撰文：Rovido编辑部");
   record["mapy"] = content.position.lat;
   record["mapx"] = content.position.lon;
   record["image_main_thumbnail"] = cover(call, content, content.kind == Kind::travel ? shaded : plain);
