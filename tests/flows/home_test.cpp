@@ -46,6 +46,16 @@ TEST(Home, EmptyAnswersStillEndTheStartUpAndARefresh) {
   EXPECT_EQ(app.network().count("getRecommend"), 0);
 }
 
+TEST(Home, CardsBuiltBeforeTheFirstPositionShowTheirDistanceOnceItComes) {
+  for (const Os phone : {Os::android, Os::iphone}) {
+    TestApp app({.phone = phone});
+    app.launch();
+    app.wait(2s);
+    app.scrollTo("Jinju Lantern Festival");
+    EXPECT_TRUE(app.sees("282km")) << app.tree();
+  }
+}
+
 TEST(Home, OnlyALongPullRefreshes) {
   TestApp app;
   app.launch();

@@ -78,7 +78,9 @@ Group& newContentChips(Group& parent, std::vector<std::string> keywords, const K
 
 std::optional<double> distanceTo(const Services& app, std::optional<Position> place,
                                  std::optional<Position> origin) {
-  if (!place) return std::nullopt;
+  // With the GPS off the label says so, and needs no origin.
+  const bool awaitsPosition = !origin && app.location.gpsState() && !app.location.knownPosition();
+  if (!place || awaitsPosition) return std::nullopt;
   return getDistanceBetween(origin.value_or(app.location.position()), *place);
 }
 

@@ -33,7 +33,7 @@ void addPriceBar(Group& parent, double price, const Rect& picture, const PriceBa
 // The keywords' chips, led by the blue stamp-tour chip when `options.isInStamp`.
 Group& newContentChips(Group& parent, std::vector<std::string> keywords, const KeywordOptions& options);
 
-// Kilometres from the user, or from `origin`; none for a record without a position.
+// Kilometres from the user, or from `origin`; none while either end has no position.
 std::optional<double> distanceTo(const Services& app, std::optional<Position> place,
                                  std::optional<Position> origin = {});
 

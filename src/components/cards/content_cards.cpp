@@ -3,6 +3,7 @@
 #include "components/cards/card_parts.h"
 #include "components/open_item.h"
 #include "components/services.h"
+#include "managers/location_manager.h"
 #include "ui/text_fitting.h"
 
 namespace rovido::PRV {
@@ -62,11 +63,14 @@ ContentCard::ContentCard(Group& parent, Services& app, const ContentInfo& conten
 
 DistanceLabel& ContentCard::addDistance(IconStyle style, std::optional<Position> origin) {
   distance_ = getDistance(*this, {.distance = distanceTo(app_, place_, origin), .icon_style = style});
+  // The home tab's cards are built before the phone's first position arrives.
+  if (!origin && !app_.location.is_gps_first_load()) followUser();
   return *distance_;
 }
 
 void ContentCard::followUser() {
-  if (distance_) distance_->every(1000ms, [this] { distance_->refreshDistance(distanceTo(app_, place_)); });
+  if (!distance_ || following_.running()) return;
+  following_ = distance_->every(1000ms, [this] { distance_->refreshDistance(distanceTo(app_, place_)); });
 }
 
 ContentCard& newTravel(Group& parent, Services& app, const ContentInfo& content, const CardOptions& options) {

@@ -20,6 +20,7 @@ class ContentCard final : public Card {
   Services& app_;
   std::optional<Position> place_;
   Weak<DistanceLabel> distance_;
+  Task following_;
 };
 
 // The title and the chips on the picture.
