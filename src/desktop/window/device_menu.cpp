@@ -21,6 +21,7 @@ struct SamplePush {
 constexpr SamplePush samplePushes[] = {
     {"A place", R"({"alram_type": "admin", "element_type": "content", "element_id": "gyeongbokgung"})"},
     {"A course", R"({"alram_type": "admin", "element_type": "course", "element_id": "royal-seoul"})"},
+    {"An article", R"({"alram_type": "admin", "element_type": "weblink", "element_id": "by-train"})"},
     {"A system notice", R"({"alram_type": "system"})"},
 };
 

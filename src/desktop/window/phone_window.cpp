@@ -46,7 +46,8 @@ PhoneWindow::PhoneWindow(const Options& options, const BuildSettings& settings)
   setWindowTitle("Rovido");
   fillDeviceMenu(*menuBar_->addMenu("&Device"), device_, options.usesSampleServer());
   suspendedNote_->setAlignment(Qt::AlignCenter);
-  suspendedNote_->setStyleSheet("background: #202124; color: #9aa0a6");
+  suspendedNote_->setWordWrap(true);
+  suspendedNote_->setStyleSheet("background: #202124; color: #9aa0a6; font-size: 15px");
   fitDesktop();
 
   keepConsents(options.dataFolder() + "/phone.ini");
@@ -69,7 +70,7 @@ PhoneWindow::~PhoneWindow() {
 
 void PhoneWindow::frame() {
   if (surface_.isHidden() != device_.suspended()) {
-    suspendedNote_->setText(device_.suspended() ? "Suspended" : "");
+    suspendedNote_->setText(device_.suspended() ? "Suspended\n\nUntick Device ▸ Suspended to go on" : "");
     surface_.setHidden(device_.suspended());
   }
   if (device_.suspended()) return;

@@ -32,7 +32,11 @@ struct LineEditor final : QLineEdit {
     constexpr Qt::AlignmentFlag alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     setFrame(false);
     setAlignment(alignments[static_cast<int>(options.align)] | Qt::AlignVCenter);
-    if (options.isSecure) setEchoMode(Password);
+    if (options.isSecure) {
+      setEchoMode(Password);
+      // A bullet: the default circle is as large as a Hangul syllable.
+      setStyleSheet("background: transparent; lineedit-password-character: 8226");
+    }
     connect(this, &QLineEdit::textChanged, [listener] { listener(InputPhase::editing); });
     connect(this, &QLineEdit::returnPressed, [listener] { listener(InputPhase::submitted); });
   }
