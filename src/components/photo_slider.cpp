@@ -30,9 +30,13 @@ void PhotoSlider::showPhotos(std::vector<std::string> urls, Pictures360 pictures
   }
 
   const Rect area = localBounds();
-  slides.getIndexText(*this, 13, " / ")
-      .setAlpha(0.7)
-      .place(Anchor::bottomLeft, {area.left + 34_h, area.bottom - 36_h});
+  auto& shade = add<Rectangle>(Size{}, black.withAlpha(0.45), 8_h);  // the white text is lost on a pale photo
+  const Rect index = slides.getIndexText(*this, 13, " / ")
+                         .setAlpha(0.7)
+                         .place(Anchor::bottomLeft, {area.left + 34_h, area.bottom - 36_h})
+                         .bounds();
+  shade.setSize({index.width() + 24_h, index.height() + 6_h});
+  shade.setCenter(index.center());
 }
 
 }  // namespace rovido

@@ -23,7 +23,7 @@ Text& newCounter(Group& parent, const CountOptions& options) {
 Group& newChip(Group& row, const std::string& keyword, double fontSize, Color fill) {
   Group& chip = row.add();
   auto& label = chip.add<Text>(TextOptions{.text = keyword, .fontSize = fontSize, .color = COLOR::KEYWORD});
-  chip.add<Rectangle>(Size{label.width() + 5_h, label.height() + 5_h}, fill).toBack();
+  chip.add<Rectangle>(Size{label.width() + 5_h, label.height() + 5_h}, fill, 2).toBack();
   return chip;
 }
 

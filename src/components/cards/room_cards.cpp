@@ -80,7 +80,8 @@ struct WideCardLayout {
   Point priceAnchor;  // stands on the level of the photo's bottom edge
 };
 
-double textWidth() { return 285_h; }
+// On a tall screen the photo leaves less than that of the card.
+double textWidth() { return std::min(285_h, 600_w - 305_h); }
 
 Card& newWideCard(Group& parent, Services& app, const RoomInfo& room, Text& facilities,
                   const WideCardLayout& layout) {

@@ -15,7 +15,8 @@ Group& addTile(Group& row, double width, const std::string& picture, Action acti
   Group& tile = newRoundedBox(row, {width, 130_h});
   // Pictures scale with the height, so on a narrow screen this one would outgrow its tile.
   Image& label = newImage(tile, picture);
-  if (label.width() > width) label.setSize(label.size() * (width / label.width()));
+  const double room = width - 24_w;
+  if (label.width() > room) label.setSize(label.size() * (room / label.width()));
   setAction(tile, std::move(action));
   return tile;
 }
