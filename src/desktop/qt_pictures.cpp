@@ -63,6 +63,7 @@ class QtOffscreen final : public OffscreenCanvas {
  public:
   QtOffscreen(QtPictures& pictures, Size pixels, double pixelsPerUnit)
       : pictures_(pictures), image_(qRound(pixels.width), qRound(pixels.height), QImage::Format_RGB32) {
+    image_.fill(Qt::white);
     canvas_.emplace(image_, pixelsPerUnit, pictures, QtCanvas::Photos::waitFor);
   }
 
