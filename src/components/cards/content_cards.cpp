@@ -64,14 +64,22 @@ ContentCard::ContentCard(Group& parent, Services& app, const ContentInfo& conten
 DistanceLabel& ContentCard::addDistance(IconStyle style, std::optional<Position> origin) {
   distance_ = getDistance(*this, {.distance = distanceTo(app_, place_, origin), .icon_style = style});
   // The home tab's cards are built before the phone's first position arrives.
-  if (!origin && !app_.location.is_gps_first_load()) followUser();
+  if (!origin && !app_.location.is_gps_first_load()) awaitFirstPosition();
   return *distance_;
 }
 
 void ContentCard::followUser() {
-  if (!distance_ || following_.running()) return;
-  following_ = distance_->every(1000ms, [this] { distance_->refreshDistance(distanceTo(app_, place_)); });
+  if (distance_) distance_->every(1000ms, [this] { measureFromUser(); });
 }
+
+void ContentCard::awaitFirstPosition() {
+  awaiting_ = distance_->every(1000ms, [this] {
+    measureFromUser();
+    if (app_.location.is_gps_first_load()) awaiting_.cancel();
+  });
+}
+
+void ContentCard::measureFromUser() { distance_->refreshDistance(distanceTo(app_, place_)); }
 
 ContentCard& newTravel(Group& parent, Services& app, const ContentInfo& content, const CardOptions& options) {
   auto& card = parent.add<ContentCard>(app, content, options.sizeOr(travelCardSize()));

@@ -17,10 +17,13 @@ class ContentCard final : public Card {
   void followUser();
 
  private:
+  void awaitFirstPosition();
+  void measureFromUser();
+
   Services& app_;
   std::optional<Position> place_;
   Weak<DistanceLabel> distance_;
-  Task following_;
+  Task awaiting_;
 };
 
 // The title and the chips on the picture.
