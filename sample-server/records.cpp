@@ -3,7 +3,8 @@
 namespace rovido::sample {
 namespace {
 
-constexpr std::time_t day = 24 * 3600;
+constexpr std::time_t hour = 3600;
+constexpr std::time_t day = 24 * hour;
 constexpr std::size_t reviewsInCarousel = 5;
 
 // Cards that print white text over their picture get its darkened form.
@@ -24,8 +25,9 @@ Json photosOf(const Query& query, const Item& item) {
 std::string expandText(const Query& query, std::string_view written) {
   std::string text = query.say(written);
   constexpr std::string_view mark = "{lang}";
-  if (const auto at = text.find(mark); at != std::string::npos)
+  if (const auto at = text.find(mark); at != std::string::npos) {
     text.replace(at, mark.size(), keyOf(query.language));
+  }
   if (text.starts_with("@/")) return query.origin + text.substr(1);
   if (text.starts_with("@")) return query.origin + "/photos/" + text.substr(1) + plain;
   return text;
@@ -143,7 +145,7 @@ Json expand(const Query& query, const Json& written) {
 }
 
 std::string dateOf(std::time_t time) {
-  const std::time_t inKorea = time + 9 * 3600;
+  const std::time_t inKorea = time + 9 * hour;
   std::tm parts{};
   gmtime_r(&inKorea, &parts);
   char text[32];

@@ -33,7 +33,10 @@ std::optional<std::string> base64Decoded(std::string_view text) {
     const std::size_t value = alphabet.find(letter);
     if (value == none) return std::nullopt;
     bits = bits << 6 | static_cast<unsigned>(value);
-    if ((count += 6) >= 8) bytes += static_cast<char>(bits >> (count -= 8));
+    count += 6;
+    if (count < 8) continue;
+    count -= 8;
+    bytes += static_cast<char>(bits >> count);
   }
   return bytes;
 }

@@ -47,8 +47,9 @@ Json isContentInStamp(Call& call) {
 
 // Not worth a write of its own: the count goes into the file with the next one.
 Json hit(Call& call) {
-  if (const Item* item = catalogue().find(call["target_type"], call["target_id"]))
+  if (const Item* item = catalogue().find(call["target_type"], call["target_id"])) {
     ++call.store.views[item->id];
+  }
   return Json::object();
 }
 

@@ -13,6 +13,7 @@ const Item& itemNamed(const Json& id) {
 
 Json mostLikedReviews(const Store& store) {
   std::vector<const Review*> reviews;
+  reviews.reserve(store.reviews.size());
   for (const Review& review : store.reviews) reviews.push_back(&review);
   std::ranges::stable_sort(reviews, std::greater(),
                            [](const Review* review) { return review->likedBy.size(); });

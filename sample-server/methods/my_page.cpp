@@ -34,8 +34,9 @@ Json getFollowerList(Call& call) {
 Json getFollowingList(Call& call) {
   Json list = Json::array();
   for (const std::string& id : call.otherUser("target_user_id").following) {
-    if (const User* followed = call.store.user(id))
+    if (const User* followed = call.store.user(id)) {
       list.emplace_back(recordOf(call, *followed))["friend_user_id"] = id;
+    }
   }
   return {{"following_info", list}};
 }

@@ -78,8 +78,9 @@ Json getCheckInList(Call& call) {
 
 Json getTravelCheckInList(Call& call) {
   Json list = Json::array();
-  if (const CheckIn* own = call.store.checkInAt(call.user->id, call["travel_id"]))
+  if (const CheckIn* own = call.store.checkInAt(call.user->id, call["travel_id"])) {
     list.push_back(recordOf(call, *own));
+  }
   return {{"checkin_info", list}};
 }
 

@@ -15,8 +15,9 @@ std::string prose(const Query& query, std::string_view text) {
   std::string html;
   const std::string translated = query.say(text);
   for (const std::string_view line : split(translated, "\n")) {
-    if (!line.empty())
+    if (!line.empty()) {
       html += line.starts_with("# ") ? tag(query, "h2", line.substr(2)) : tag(query, "p", line);
+    }
   }
   return html;
 }
@@ -33,8 +34,9 @@ Response itemPage(const Query& query, const Item* item, std::string_view kicker 
   std::string body = introduction(query, *item, kicker.empty() ? headingOf(item->kind) : kicker);
   body += prose(query, item->overview);
   if (item->isContent()) body += tag(query, "h2", "위치|Where|場所|位置") + tag(query, "p", item->address);
-  for (std::size_t index = 1; index < item->photos.size(); ++index)
+  for (std::size_t index = 1; index < item->photos.size(); ++index) {
     body += image(item->photos[index] + ".jpg", "cover");
+  }
   body += "</main>";
   std::size_t number = 0;
   for (const Item* child : item->children) body += placeRow(query, ++number, *child, "");

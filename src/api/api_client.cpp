@@ -87,8 +87,9 @@ void ApiClient::route(const Call& call, const std::string& sentToken, Reply<Resp
     if (reply.owner.alive()) reply.onErr(failure);
   };
 
-  if (event.status == RequestEvent::noConnection)
+  if (event.status == RequestEvent::noConnection) {
     return fatalFailures_.push_back({sentToken, errorCode("1", event.status)});
+  }
   if (!event.succeeded()) {
     return fail({.status = event.status, .response = event.response},
                 call.method + "<---" + errorCode("2", event.status));

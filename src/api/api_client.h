@@ -93,6 +93,7 @@ class ApiClient : public Owner {
 
   // callMethod for a caller that wants what `read` makes of the answer's `response`, or of the envelope.
   template <class Answer, class Read>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved, which the check misses in a template
   void call(Call what, Reply<Answer> reply, Read read) {
     const auto onOk = [onOk = std::move(reply.onOk), read](const ResponseEnvelope& envelope) {
       if (!onOk) return;

@@ -47,8 +47,9 @@ void MultipartBody::addJpeg(std::string_view name, std::string_view fileName, st
   body_.append("; filename=").append(quoted(fileName)).append(crlf);
   body_.append("Content-Type: image/jpeg").append(crlf).append(crlf);
   const std::string encoded = codecs_.base64(bytes);
-  for (size_t at = 0; at < encoded.size(); at += lineLength)
+  for (size_t at = 0; at < encoded.size(); at += lineLength) {
     body_.append(encoded, at, lineLength).append(crlf);
+  }
   body_.append(crlf);
 }
 

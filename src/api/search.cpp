@@ -25,8 +25,9 @@ std::vector<RadarGroup> readRadarGroups(const Json& response) {
     std::ranges::stable_sort(members, {}, [](const auto& member) { return listKindOf(member.first); });
     for (const auto& [code, group] : members) {
       const int count = group["count"].integer();
-      if (count > 0)
+      if (count > 0) {
         groups.push_back({code, group["name"].text(), count, readPreviewElements(group["data"])});
+      }
     }
   }
   return groups;

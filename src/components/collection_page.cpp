@@ -51,8 +51,9 @@ void CollectionPage::addButtons() {
   Group& row = add();
   saveToggle_ = &newSaveToggle(row, app_, options_.kind, options_.id);
   const DisplayObject* last = saveToggle_;
-  for (const HeaderButton& button : options_.buttons)
+  for (const HeaderButton& button : options_.buttons) {
     last = &placeRightOf(newButton(row, button.stem, button.action), *last, 20_h);
+  }
   row.setCenter({screen().centerX, headerHeight()});
 }
 
@@ -75,10 +76,11 @@ void CollectionPage::addCarousel() {
 void CollectionPage::fillCard(PRV::Card& card, const ContentInfo& content) {
   const Rect area = card.area();
   const Rect picture{area.left, area.top, area.right, area.top + 310_h};
-  if (const std::string url = PRV::thumbnailOf(content); !url.empty())
+  if (const std::string url = PRV::thumbnailOf(content); !url.empty()) {
     PRV::addPicture(card, app_, picture, {.url_image = url});
-  else
+  } else {
     card.add<Rectangle>(picture.size(), COLOR::REVIEW_FRAME_STROKE).setPosition(picture.center());
+  }
   PRV::addBadges(card, content, picture);
   options_.decorate(card, content, picture);
   addCardTexts(card, content, picture.bottom + 34_h);

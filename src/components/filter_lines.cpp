@@ -43,8 +43,9 @@ FilterLine sortLine(const Services& app, ListKind kind, Sort initial) {
       .defaultIndex = initial == Sort::local ? 2 : 1,
       .btns = {{"filter/sort/sort_latest", Sort::latest},
                {"filter/sort/sort_distance", Sort::local, [&app] { return app.location.gpsState(); }}}};
-  if (kind == accommodation || kind == experience)
+  if (kind == accommodation || kind == experience) {
     line.btns.push_back({"filter/sort/sort_price", Sort::price});
+  }
   return line;
 }
 

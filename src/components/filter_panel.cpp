@@ -114,8 +114,9 @@ FilterValue FilterPanel::getValue() const {
     for (const auto& [spec, box] : line.choices) {
       if (!box.state()) continue;
       if (const auto* sort = std::get_if<Sort>(&spec.value)) value.sort = *sort;
-      if (const auto* code = std::get_if<std::string>(&spec.value); code && value.type)
+      if (const auto* code = std::get_if<std::string>(&spec.value); code && value.type) {
         value.type->push_back(*code);
+      }
     }
   }
   if (btn_all_) value.city = city_;

@@ -91,8 +91,9 @@ void Pager::afterRows(bool isReload, bool wasEmpty) {
   run(rules_.onAnswer);
   const bool isFirst = !std::exchange(answered_, true);
   if (rules_.flashed == PagingRules::Pages::all ||
-      (rules_.flashed == PagingRules::Pages::afterFirst && !isFirst))
+      (rules_.flashed == PagingRules::Pages::afterFirst && !isFirst)) {
     flashLoadingIcon(*this);
+  }
 }
 
 void Pager::clear() {

@@ -69,8 +69,9 @@ void ProfileBody::reload() {
 Text& ProfileBody::addCounter(int column, std::string_view labelKey, Action action) {
   const Size size = counterSize();
   const Point center{size.width * (column + 0.5), countersTop() + size.height / 2};
-  if (column > 0)
+  if (column > 0) {
     add<Rectangle>(Size{1, 50_h}, COLOR::REVIEW_FRAME_STROKE).setPosition({size.width * column, center.y});
+  }
 
   Group& cell = add();
   cell.setPosition(center);

@@ -25,8 +25,9 @@ ProfileImage::ProfileImage(Group& parent, Services& app, Id user_id, ProfileSize
       img_profile_(newImage(*this, G_IMG_DIR + "common/img_profile.png")) {
   img_profile_.setSize(square(side_ + 2));
   if (options.loadNow) show();
-  if (options.link && user_id_ && user_id_ != app.USER_INFO.user_id)
+  if (options.link && user_id_ && user_id_ != app.USER_INFO.user_id) {
     setAction(*this, [this] { openUserHome(app_, user_id_); });
+  }
 }
 
 void ProfileImage::show() {

@@ -50,8 +50,9 @@ Group& ResultGroups::newCard(const PreviewElement& element) {
     return card;
   }
   Group& card = PRV::newMainPreview(content(), app_, element);
-  if (const auto* place = std::get_if<ContentInfo>(&element))
+  if (const auto* place = std::get_if<ContentInfo>(&element)) {
     setAction(card, [this, id = place->id] { openContent(app_, id, &app_.ui.mc_home); });
+  }
   return card;
 }
 

@@ -92,8 +92,9 @@ class ImageViewer final : public Gallery {
   void onRisen() override {
     for (const std::string& url : urls_) {
       Group& slide = addPage(url, 937_h);
-      if (const int index = slides_.getSlideNum(); index <= pictures360_.max_index)
+      if (const int index = slides_.getSlideNum(); index <= pictures360_.max_index) {
         mark360(slide, app_, pictures360_, index);
+      }
     }
     addPaging();
     slides_.goSlide(startIndex_, {.is_fast = true});
@@ -161,8 +162,9 @@ Group* showImageViewer(Services& app, const std::vector<std::string>& urls, int 
 }
 
 void showPhototoon(Services& app, const std::vector<std::string>& urls, const std::string& title) {
-  if (SceneObject* opener = app.topScreen())
+  if (SceneObject* opener = app.topScreen()) {
     app.ui.ViewerLayer.add<PhototoonViewer>(app, *opener, urls, title);
+  }
 }
 
 void mark360(Group& slide, Services& app, const Pictures360& pictures360, int index) {

@@ -82,7 +82,7 @@ std::string Device::localized(const PerLanguage<const char*>& texts) const {
   return texts[Language::US];
 }
 
-void Device::send(SystemEvent event) {
+void Device::send(const SystemEvent& event) {
   if (app_) app_->systemEvent(event);
 }
 

@@ -106,7 +106,7 @@ class Device final : public Owner,
   }
   LocationEvent locationEvent() const;
   void locationChanged();
-  void send(SystemEvent event);
+  void send(const SystemEvent& event);
 
   DeviceInfo info_;
   QString galleryDir_;

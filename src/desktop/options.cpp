@@ -128,8 +128,9 @@ Options readOptions(const QCommandLineParser& parser) {
   if (parser.isSet("locale")) options.locale = readLocale(parser.value("locale"));
   if (parser.isSet("data-dir")) options.dataDir = QDir(parser.value("data-dir")).absolutePath();
   if (parser.isSet("config")) options.settings = readConfig(parser.value("config"));
-  if (parser.isSet("server"))
+  if (parser.isSet("server")) {
     options.settings.ROVIDO_URL = readServer(parser.value("server"), options.settings.IS_TEST);
+  }
   return options;
 }
 

@@ -69,8 +69,9 @@ void QtCanvas::drawShape(const Placement& placement, const Rect& rect, const Sha
   const Transform& toPixels = placement.toPixels;
   if (!toPixels.upright()) return paintShape(use(toPixels, placement.alpha), toQt(rect), style, 1);
   const QRect pixels = onWholePixels(toPixels.map(rect));
-  if (style.cornerRadius > 0)
+  if (style.cornerRadius > 0) {
     return paintShape(use({}, placement.alpha), pixels, style, std::abs(toPixels.a));
+  }
   paintSquareShape(use({}, placement.alpha), pixels, style, std::abs(toPixels.a));
 }
 

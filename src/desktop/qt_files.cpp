@@ -44,8 +44,10 @@ std::optional<std::string> QtFiles::read(const FileRef& file) const {
 
 bool QtFiles::write(const FileRef& file, std::string_view bytes) {
   const QString folder = pathOf(file.folder), path = pathOf(file);
-  if (path.isEmpty() || !QDir().mkpath(folder) || !QFile::setPermissions(folder, userOnly | QFile::ExeOwner))
+  if (path.isEmpty() || !QDir().mkpath(folder) ||
+      !QFile::setPermissions(folder, userOnly | QFile::ExeOwner)) {
     return false;
+  }
   if (file.folder != Folder::temporary) {
     QSaveFile saved(path);
     return put(saved, bytes) && saved.commit();

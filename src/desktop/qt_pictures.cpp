@@ -91,8 +91,9 @@ class QtOffscreen final : public OffscreenCanvas {
 
 PicturePtr QtPictures::bundled(const std::string& path) {
   const auto [entry, isNew] = bundled_.try_emplace(path);
-  if (isNew && path.find("..") == std::string::npos)
+  if (isNew && path.find("..") == std::string::npos) {
     entry->second = probe(resourceDir_ + '/' + toQt(path), true);
+  }
   if (isNew && !entry->second) printLine("There is no picture " + path);
   if (!entry->second) pictureMissed(path);
   return entry->second;

@@ -71,8 +71,9 @@ void DisplayObject::toBack() {
   if (!alive()) return;
   toFront();
   auto& siblings = parent_->children_;
-  if (!siblings.empty() && siblings.back().get() == this)
+  if (!siblings.empty() && siblings.back().get() == this) {
     std::rotate(siblings.begin(), siblings.end() - 1, siblings.end());
+  }
 }
 
 DisplayObject& DisplayObject::setPosition(Point position) {

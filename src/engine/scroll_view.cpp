@@ -170,8 +170,9 @@ void ScrollView::moveContent(double position) {
 void ScrollView::reportLimit(bool atStart) {
   using enum ScrollEvent::Direction;
   const bool vertical = orientation() == Orientation::vertical;
-  if (alive())
+  if (alive()) {
     scrolled({ScrollEvent::Phase::limit, atStart ? (vertical ? down : right) : (vertical ? up : left)});
+  }
 }
 
 }  // namespace rovido

@@ -19,8 +19,9 @@ Rectangle& Rectangle::setStroke(Color color, double width) {
 }
 
 void Rectangle::paint(Canvas& canvas, const Placement& placement) {
-  if (style_.fill.alpha > hitAreaAlpha || style_.strokeWidth > 0)
+  if (style_.fill.alpha > hitAreaAlpha || style_.strokeWidth > 0) {
     canvas.drawShape(placement, localBounds(), style_);
+  }
 }
 
 Line::Line(Group& parent, std::vector<Point> points, Color color, double strokeWidth)

@@ -29,8 +29,9 @@ size_t firstLineLength(Fonts& fonts, std::string_view paragraph, Font font, doub
     const char32_t code = codePoint(character);
     if (at > 0 && mayBreakBetween(previous, code)) lastBreak = at;
     used += fonts.width(character, font);
-    if (used > width + tolerance && at > 0 && code != ' ' && code != '\r')
+    if (used > width + tolerance && at > 0 && code != ' ' && code != '\r') {
       return lastBreak > 0 ? lastBreak : at;
+    }
     previous = code;
     at += character.size();
   }
@@ -91,8 +92,9 @@ void Text::paint(Canvas& canvas, const Placement& placement) {
     const double top = box.top + lineHeight * static_cast<double>(i);
     if (top > inView.bottom) break;
     if (top + lineHeight < inView.top || line.length == 0) continue;
-    if (!shaped_[i])
+    if (!shaped_[i]) {
       shaped_[i] = stage().fonts.shape(std::string_view(text()).substr(line.begin, line.length), font());
+    }
     canvas.drawText(placement, {box.left + (box.width() - line.width) * alignment, top}, *shaped_[i],
                     color());
   }

@@ -28,8 +28,9 @@ void Enterprise::moveWebview(const WebviewOptions& options) {
   if (isIphone && options.is_external) return phone.system.openUrl(options.url);
   if (!isWebAddress(options.url)) return;
   if (phone.android) return phone.android->myEnterFunc.showWebview(options.url);
-  if (isIphone && ui_.currentScene)
+  if (isIphone && ui_.currentScene) {
     ui_.currentScene->go(routes::Webview{.url = options.url, .title = options.title});
+  }
 }
 
 std::optional<bool> Enterprise::pay(const Id& sale_id) {

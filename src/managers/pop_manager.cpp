@@ -85,8 +85,9 @@ DisplayObject& PopManager::addVisual(CheckinPopupRecord::Type type) {
   using enum CheckinPopupRecord::Type;
   Group& visual = group->add();
   Image& picture = newImage(visual, G_IMG_DIR + (type == stamp ? "checkin/stamp.png" : "checkin/visual.png"));
-  if (type == possible)
+  if (type == possible) {
     addSpeechBubble(visual, picture.setY(30_h).top(), ui_.getMessage("stamp_possible_message"));
+  }
   return visual.setPosition(screen().center());
 }
 

@@ -22,7 +22,7 @@ void PushManager::request(PermitAlarm permit, bool popupIsDue) {
   if (queue.length() > 0 && !isAnimateHiding()) hide({*this, [this] { show(); }});
 }
 
-void PushManager::show(Callback<> then) {
+void PushManager::show(const Callback<>& then) {
   const ProximityBannerRecord* record = takeRecord();
   if (!record) return;
 

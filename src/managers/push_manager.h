@@ -21,7 +21,7 @@ class PushManager final : public NoticeManager<ProximityBannerRecord> {
   // Every frame: shows, replaces or makes way. It waits for popups where the top screen permits those.
   void request(PermitAlarm permit, bool popupIsDue);
   // `then` runs when the banner has timed out and left.
-  void show(Callback<> then = {});
+  void show(const Callback<>& then = {});
 
  private:
   SceneLink& SL_;

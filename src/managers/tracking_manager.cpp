@@ -30,8 +30,9 @@ CheckinPopupRecord popupFor(const TrackingAnswer& answer) {
 }
 
 std::string distanceLeft(const TranslateManager& translate, const NearContent& content) {
-  if (content.distance >= 1000)
+  if (content.distance >= 1000) {
     return translate.getMach("left_n_km", {content.title, toText(math_round(content.distance / 1000, 1))});
+  }
   return translate.getMach("left_n_m", {content.title, toText(math_round(content.distance))});
 }
 
@@ -63,8 +64,9 @@ void TrackingManager::report(std::optional<Position> position) {
 
 void TrackingManager::onAnswer(const TrackingAnswer& answer) {
   NEAR_BY = answer.near_content;
-  if (!NEAR_BY.empty() && (!tracked_ || tracked_->content.id != NEAR_BY.front().id))
+  if (!NEAR_BY.empty() && (!tracked_ || tracked_->content.id != NEAR_BY.front().id)) {
     tracked_ = Tracked{NEAR_BY.front()};
+  }
 
   if (answer.new_general_activate || answer.new_stamp_activate) {
     CERTIFICATION_CALLBACK();
@@ -76,8 +78,9 @@ void TrackingManager::onAnswer(const TrackingAnswer& answer) {
 
 void TrackingManager::announceIfClose(Tracked& tracked) {
   const NearContent& content = tracked.content;
-  if (!content.position || getDistanceBetween(location_.position(), *content.position) >= bannerRangeKm)
+  if (!content.position || getDistanceBetween(location_.position(), *content.position) >= bannerRangeKm) {
     return;
+  }
   tracked.isToastShow = true;
   banner.announce({.contentDistance = distanceLeft(ui_.translate, content), .contentID = content.id});
 }

@@ -46,8 +46,9 @@ Group& getBackButton(Group& parent, BackButton type, Action callback) {
       if (!ui.pageMoveState() && ui.currentScene) ui.currentScene->backScene();
     };
   }
-  if (type == BackButton::close)
+  if (type == BackButton::close) {
     return newButton(parent, G_IMG_DIR + "common/btn_close", std::move(callback));
+  }
   const char* normal =
       type == BackButton::arrow ? "common/btn_back_black_a.png" : "common/btn_back_white_a.png";
   return newButton(parent, G_IMG_DIR + normal, G_IMG_DIR + "common/btn_back_b.png", std::move(callback));

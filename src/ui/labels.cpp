@@ -47,9 +47,10 @@ std::string distanceText(double kilometres) {
 }
 
 Text& newTitleLine(Group& parent, const std::string& text, double fontSize, const TitleSetOptions& options) {
-  if (options.shadow)
+  if (options.shadow) {
     return getFixWidthText(parent,
                            {.text = text, .width = options.width, .fontSize = fontSize, .color = white});
+  }
   return parent.add<Text>(
       TextOptions{.text = text, .width = options.width, .fontSize = fontSize, .align = Align::center});
 }

@@ -5,8 +5,8 @@
 namespace rovido {
 
 void NativeCover::cover(const Ui& ui) {
-  if (!ui.currentScene || !ui.currentScene->top()) return;
-  for (DisplayObject* widget : ui.currentScene->top()->getNativeDisplay()) {
+  if (!ui.currentScene) return;
+  for (DisplayObject* widget : ui.currentScene->getNativeDisplay()) {
     if (widget->isVisible()) covered_.emplace_back(widget->setVisible(false));
   }
 }

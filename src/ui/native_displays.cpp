@@ -5,9 +5,8 @@
 namespace rovido {
 
 void addNativeDisplay(DisplayObject& widget) {
-  auto* scene = widget.ancestor<SceneObject>();
-  if (const SceneStack* stack = Ui::of(widget).currentScene; !scene && stack) scene = stack->top();
-  if (scene) scene->addNativeDisplay(widget);
+  if (auto* scene = widget.ancestor<SceneObject>()) return scene->addNativeDisplay(widget);
+  if (SceneStack* stack = Ui::of(widget).currentScene) stack->addNativeDisplay(widget);
 }
 
 void aniTextFieldListener(TextField& field, FieldHooks hooks) {

@@ -42,8 +42,9 @@ void SceneStack::open(std::string_view path, void* params, GoOptions options) {
   scene.entry_.state = StackEntry::State::inactive;
   scene.create();
   run(ui.hooks.screenOpened, path);
-  if (move_ && move_->number == number)
+  if (move_ && move_->number == number) {
     show(*std::exchange(move_, {}), TransitionMotions::opening(scene.entry_.transAnim));
+  }
 }
 
 void SceneStack::backScene() {
@@ -158,6 +159,22 @@ void SceneStack::allRemoveScene() {
 
 BackKeyAction SceneStack::addBackKeyAction(Action action) {
   return onView() ? onView()->addBackKeyAction(std::move(action)) : BackKeyAction();
+}
+
+void SceneStack::removeBackKeyAction() {
+  if (onView()) onView()->removeBackKeyAction();
+}
+
+void SceneStack::addNativeDisplay(DisplayObject& widget) {
+  if (top()) top()->addNativeDisplay(widget);
+}
+
+void SceneStack::removeNativeDisplay(DisplayObject& widget) {
+  if (top()) top()->removeNativeDisplay(widget);
+}
+
+std::vector<DisplayObject*> SceneStack::getNativeDisplay() const {
+  return top() ? top()->getNativeDisplay() : std::vector<DisplayObject*>();
 }
 
 void SceneStack::setCurrentSceneName(const std::string& path) {

@@ -70,15 +70,24 @@ class SceneStack final : public Group {
   // The path of the screen last opened or uncovered, and the one before it.
   const std::string& getCurrentSceneName() const { return currentSceneName_; }
   std::string getPreviousSceneName() const { return previousSceneName_.empty() ? "nil" : previousSceneName_; }
-  // The top screen's params, to read or to change; null when it was opened by another route.
+  // The top screen's params; null when it was opened by another route.
   template <class Route>
   Route* getParam() const {
     auto* scene = dynamic_cast<SceneWith<Route>*>(top());
     return scene ? &scene->params : nullptr;
   }
+  template <class Route, class Value>
+  void setParam(Value Route::*key, std::type_identity_t<Value> value) {
+    if (Route* params = getParam<Route>()) params->*key = std::move(value);
+  }
+  Group& getSceneGroup() { return *this; }
 
   // These are the top screen's, and do nothing on an empty stack.
   BackKeyAction addBackKeyAction(Action action);
+  void removeBackKeyAction();
+  void addNativeDisplay(DisplayObject& widget);
+  void removeNativeDisplay(DisplayObject& widget);
+  std::vector<DisplayObject*> getNativeDisplay() const;
   bool allNativeDisplayShow() { return top() && top()->allNativeDisplayShow(); }
   bool allNativeDisplayHide() { return top() && top()->allNativeDisplayHide(); }
   PermitAlarm permitAlarm() const { return top() ? top()->permitAlarm : PermitAlarm{false, false}; }

@@ -23,8 +23,9 @@ ScreenFrame::ScreenFrame(Group& parent, const FrameOptions& options)
                       .height = barHeight(),
                       .fontSize = FONT_SIZE::SCENE_TITLE})
       .setPosition({screen().centerX, barHeight() / 2});
-  if (options.button)
+  if (options.button) {
     getBackButton(titleBar, *options.button, options.onBack).place(Anchor::left, {0, barHeight() / 2});
+  }
 }
 
 Rect ScreenFrame::bodyArea() const { return {0, barHeight(), screen().w, screen().h}; }

@@ -122,7 +122,7 @@ void setPressAction(DisplayObject& control, std::function<void(bool pressed)> sh
   };
   TouchManager::touch(control, {.action = act,
                                 .beganAction = [showPressed] { showPressed(true); },
-                                .cancel = [showPressed] { showPressed(false); }});
+                                .cancel = [showPressed = std::move(showPressed)] { showPressed(false); }});
 }
 
 void setDimmingAction(DisplayObject& control, double pressedAlpha, Action action) {

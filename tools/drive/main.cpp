@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  for (const std::string& name : driver.missing())
+  for (const std::string& name : driver.missing()) {
     std::cerr << "rovido-drive: missing picture or text: " << name << '\n';
+  }
   if (driver.hasEnded()) std::cout << "The app has ended.\n";
 }

@@ -56,8 +56,9 @@ void FakeTransport::deliverDue() {
   std::list<Pending> due;
   for (auto next = pending_.begin(); next != pending_.end();) {
     const auto pending = next++;
-    if (pending->due <= clock_.now() && !held_.contains(pending->name))
+    if (pending->due <= clock_.now() && !held_.contains(pending->name)) {
       due.splice(due.end(), pending_, pending);
+    }
   }
   for (; !due.empty(); due.pop_front()) {
     for (const RequestEvent& event : due.front().events) due.front().listener(event);

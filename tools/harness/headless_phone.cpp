@@ -57,8 +57,9 @@ HeadlessPhone::HeadlessPhone(const desktop::Options& given)
             device,
             social,
             device.androidPart()} {
-  for (const Permission permission : allPermissions)
+  for (const Permission permission : allPermissions) {
     device.setConsent(permission, desktop::Device::Consent::granted);
+  }
   if (!options.usesSampleServer()) return;
   sampleServer_ = std::make_unique<sample::Server>(
       sample::Options{.dataDir = temporaryDir_ ? "" : options.dataFolder().toStdString() + "/sample-server",

@@ -29,8 +29,9 @@ void collect(DisplayObject& object, const Placement& parent, Rect clip, std::vec
   const bool fillsScreen = image && area.inset(-1).contains(Rect::at({}, screen().size()));
   if (placement.alpha >= 1 && (object.isOpaque() || fillsScreen)) cover(seen, area);
   if (image) seen.push_back({Seen::Kind::image, image->name(), area});
-  if (const auto* text = dynamic_cast<const Text*>(&object))
+  if (const auto* text = dynamic_cast<const Text*>(&object)) {
     seen.push_back({Seen::Kind::text, text->text(), area});
+  }
   if (Group* group = object.asGroup()) {
     if (dynamic_cast<const Container*>(group)) clip = area;
     for (const auto& child : group->children()) collect(*child, placement, clip, seen);
@@ -66,8 +67,9 @@ std::vector<Seen> lookAt(Stage& stage, const HeadlessPhone& phone) {
   if (const auto* alert = phone.widgets.topAlert()) {
     const auto& buttons = alert->options.buttons;
     seen.push_back({Seen::Kind::alert, alert->options.message, alertBox()});
-    for (size_t i = 0; i < buttons.size(); ++i)
+    for (size_t i = 0; i < buttons.size(); ++i) {
       seen.push_back({Seen::Kind::button, buttons[i], alertButton(i, buttons.size())});
+    }
   }
   return seen;
 }
@@ -116,8 +118,9 @@ void paintNativeWidgets(QImage& frame, double pixelsPerUnit, const HeadlessPhone
     painter.fillRect(pixels(alertBox()), Qt::white);
     write(alertBox().inset(14), title + "\n" + message, 13, grey(50),
           Qt::AlignHCenter | int{Qt::TextWordWrap});
-    for (size_t i = 0; i < buttons.size(); ++i)
+    for (size_t i = 0; i < buttons.size(); ++i) {
       write(alertButton(i, buttons.size()), buttons[i], 15, grey(50), Qt::AlignCenter);
+    }
   }
 }
 

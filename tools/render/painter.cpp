@@ -94,7 +94,7 @@ Block above(const Block& top, const Block& bottom, double gap) {
 // The glyph keeps its size; the words shrink into the room that it leaves.
 Block labelBlock(const Layer& layer, const QString& family, QSizeF room) {
   if (layer.glyph.isEmpty()) return wordsBlock(layer, family, room);
-  const Block glyph{glyphOutline(layer.glyph, layer.glyphSize), {layer.glyphSize, layer.glyphSize}};
+  Block glyph{glyphOutline(layer.glyph, layer.glyphSize), {layer.glyphSize, layer.glyphSize}};
   if (layer.words.isEmpty()) return glyph;
 
   const double taken = layer.glyphSize + layer.gap;

@@ -138,8 +138,9 @@ class RowReader {
     const Layer canvas{.box = {0, 0, width, height}, .ink = color("ink")};
 
     if (!localized) return add(outputFile(to, path, ""), languages[0], fields, canvas);
-    for (const Language& language : languages)
+    for (const Language& language : languages) {
       add(outputFile(to, path, language.code), language, fields, canvas);
+    }
   }
 
   static QString outputFile(Destination to, QString path, const QString& language) {

@@ -28,10 +28,12 @@ void storeLanguagePack(Stores& stores, const Json& response) {
 
 void storePreference(Stores& stores, TranslateManager& translate, const Json& preference) {
   if (!preference.isObject()) return;
-  if (preference["language_supot"].isObject())
+  if (preference["language_supot"].isObject()) {
     translate.SUPOT_LANG = readLanguageSet(preference["language_supot"]);
-  if (preference["image_supot"].isObject())
+  }
+  if (preference["image_supot"].isObject()) {
     translate.RES_LANGUAGE = readLanguageSet(preference["image_supot"]);
+  }
   stores.SETTING.preference = preference;
   stores.DeviceManager.save();
 }
@@ -54,7 +56,7 @@ Fields RovidoNetwork::deviceFields(Fields own) const {
 Fields RovidoNetwork::pushFields() const { return {{"pushID", PUSH_ID}, {"onesignal_player_id", PLAYER_ID}}; }
 
 ApiClient::Step RovidoNetwork::identityWriteBack(std::optional<std::string> absentNickname) {
-  return [this, absentNickname](const ResponseEnvelope& answer) {
+  return [this, absentNickname = std::move(absentNickname)](const ResponseEnvelope& answer) {
     const Identity identity = Identity::read(answer.response["user_info"]);
     if (!identity.user_id) return;
     UserInfo& user = stores_.USER_INFO;

@@ -31,8 +31,10 @@ bool addNewPhotos(MultipartBody& body, const Files& files, const std::vector<Rev
 
 Json uploadIndex(const std::vector<ReviewPhoto>& photos) {
   std::vector<Json> index;
-  for (const ReviewPhoto& photo : photos)
+  index.reserve(photos.size());
+  for (const ReviewPhoto& photo : photos) {
     index.push_back(photo.is_origin ? Json(photo.fileName) : Json(true));
+  }
   return Json::array(index);
 }
 

@@ -40,8 +40,9 @@ struct PreviewBuilder {
   Group& operator()(const WeblinkInfo& link) const { return newLink(parent, app, link); }
 
   Group& operator()(const ContentInfo& content) const {
-    if (content.category_main == ContentInfo::Category::accommodation || content.is_sale)
+    if (content.category_main == ContentInfo::Category::accommodation || content.is_sale) {
       return newGoods(parent, app, content);
+    }
     return newTravel(parent, app, content, {.content_id = content.id});
   }
 

@@ -37,6 +37,7 @@ std::string wordFor(const Services& app, std::span<const CodeWord> words, std::s
 
 std::vector<std::string> facilitiesOf(const Services& app, const RoomInfo& room) {
   std::vector<std::string> facilities;
+  facilities.reserve(room.option.size());
   for (const std::string& code : room.option) facilities.push_back(wordFor(app, facilityWords, code));
   return facilities;
 }

@@ -129,8 +129,9 @@ void PhoneWindow::followLink(const QUrl& url) {
 }
 
 void PhoneWindow::openUrl(const std::string& url) {
-  if (!QDesktopServices::openUrl(QUrl::fromEncoded(toBytes(url))))
+  if (!QDesktopServices::openUrl(QUrl::fromEncoded(toBytes(url)))) {
     printLine("Nothing on this desktop opens " + url);
+  }
 }
 
 void PhoneWindow::copyToPasteboard(const std::string& text) {

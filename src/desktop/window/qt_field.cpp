@@ -109,8 +109,9 @@ class QtField final : public SurfaceChild<NativeField>, private QObject {
   void rescale() override { editor_.setFont(fonts_.qtFont(font_.face, font_.size * surface_.unit())); }
 
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::InputMethod)
+    if (event->type() == QEvent::InputMethod) {
       composing_ = static_cast<QInputMethodEvent*>(event)->preeditString();
+    }
     if (event->type() == QEvent::FocusIn && !std::exchange(editing_, true)) listener_(InputPhase::began);
     if (event->type() == QEvent::FocusOut) {
       // A look at another window, or at a menu, does not end the editing.
@@ -134,8 +135,9 @@ class QtField final : public SurfaceChild<NativeField>, private QObject {
 
 std::unique_ptr<NativeField> newQtField(Surface& surface, const QtFonts& fonts, const FieldOptions& options,
                                         Callback<InputPhase> listener) {
-  if (options.multiLine)
+  if (options.multiLine) {
     return std::make_unique<QtField<BoxEditor>>(surface, fonts, options, std::move(listener));
+  }
   return std::make_unique<QtField<LineEditor>>(surface, fonts, options, std::move(listener));
 }
 

@@ -28,8 +28,9 @@ class ChangePass final : public Screen<routes::ChangePass> {
                 {{field_pass_origin_->isEmpty(), "please_password"},
                  {field_pass_new_->isEmpty(), "please_password"},
                  {field_pass_re_->isEmpty(), "please_password"},
-                 {field_pass_new_->getText() != field_pass_re_->getText(), "not_compare_password"}}))
+                 {field_pass_new_->getText() != field_pass_re_->getText(), "not_compare_password"}})) {
       return;
+    }
     app.RVN.changePassword(field_pass_origin_->getText(), field_pass_new_->getText(),
                            field_pass_re_->getText(),
                            {.owner = *this,

@@ -20,8 +20,9 @@ FieldOptions fieldOptions(std::string placeholder, FieldKind kind) {
 void addAccountFrame(SceneObject& scene, const AccountFrameOptions& options) {
   scene.permitAlarm = {.pop = options.permitsAlarms, .push = options.permitsAlarms};
   newBackdrop(scene, white).onTap([&widgets = scene.stage().widgets] { widgets.clearKeyboardFocus(); });
-  if (options.button)
+  if (options.button) {
     getBackButton(scene, *options.button).place(Anchor::left, {0, SCALE::SCENE_TITLE_HEIGHT / 2});
+  }
 }
 
 AccountField::AccountField(Group& parent, std::string_view placeholderKey, FieldKind kind)

@@ -37,8 +37,9 @@ class NicknameForm : public Screen<Route> {
   void submit() {
     const size_t length = getLength(field_nickname_->getText());
     if (!passes(app.alerts, {{length == 0, "please_input_nickname"},
-                             {length < shortestNickname || length > longestNickname, "nickname_2_8"}}))
+                             {length < shortestNickname || length > longestNickname, "nickname_2_8"}})) {
       return;
+    }
     const auto onOk = [this](const std::string& nickname) {
       app.USER_INFO.nickname = nickname;
       app.stores.UserInfoManager.save();

@@ -31,8 +31,9 @@ class Signin final : public Screen<routes::Signin> {
 
   void submit() {
     if (!passes(app.alerts,
-                {{field_email_->isEmpty(), "please_email"}, {field_pass_1_->isEmpty(), "please_password"}}))
+                {{field_email_->isEmpty(), "please_email"}, {field_pass_1_->isEmpty(), "please_password"}})) {
       return;
+    }
     const auto onOk = [this](const Identity& identity) {
       storeCredentials(app.stores, identity);
       app.restart.softRestart();

@@ -55,8 +55,9 @@ class Signup final : public Screen<routes::Signup> {
                              {field_pass_1_->isEmpty(), "please_password"},
                              {field_pass_2_->isEmpty(), "please_password"},
                              {field_pass_1_->getText() != field_pass_2_->getText(), "not_compare_password"},
-                             {!btn_check_->state(), "please_conditions"}}))
+                             {!btn_check_->state(), "please_conditions"}})) {
       return;
+    }
     const auto onOk = [this](const Identity& identity) {
       app.restart.stopTracking();
       storeCredentials(app.stores, identity);

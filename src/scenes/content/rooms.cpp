@@ -26,8 +26,9 @@ class Rooms final : public Screen<Route> {
     Group& cards = getScrollView(frame.body, {.frame = frame.bodyArea(), .bottomPadding = gap}).content();
     double y = 0;
     for (const auto& room : roomsOf(this->params.data)) {
-      if (room.state)
+      if (room.state) {
         y = PRV::newRoomCard(cards, this->app, room).place(Anchor::top, {screen().centerX, y + gap}).bottom();
+      }
     }
   }
 };

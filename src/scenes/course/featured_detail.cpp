@@ -31,8 +31,9 @@ class FeaturedDetail final : public Screen<routes::FeaturedDetail> {
   }
 
   void addPriceAndKind(PRV::Card& card, const ContentInfo& content, const Rect& picture) {
-    if (content.is_sale && content.origin_price > 0)
+    if (content.is_sale && content.origin_price > 0) {
       PRV::addPriceBar(card, content.origin_price, picture, {.height = 70_h, .inset = 30_h, .fontSize = 20});
+    }
 
     auto& strip = card.add<Rectangle>(Size{card.size().width, 2});
     strip.place(Anchor::bottom, {0, card.area().bottom});

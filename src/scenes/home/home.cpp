@@ -79,8 +79,9 @@ class Home final : public Screen<routes::Home> {
   }
 
   void addPreviews(const std::vector<PreviewElement>& elements) {
-    for (const PreviewElement& element : elements)
+    for (const PreviewElement& element : elements) {
       scroll_home_->append(PRV::newMainPreview(page(), app, element));
+    }
     scroll_home_->append(home::addRecommendations(page(), app));
     app.RVN.getBestCourse(
         {.owner = *scroll_home_, .onOk = [this](const auto& courses) { complete(courses); }});

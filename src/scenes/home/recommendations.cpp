@@ -41,8 +41,9 @@ class Recommendations final : public Group {
     box.setVisible(false);
     box.addMoreButton([this] { app_.go(routes::Analysis{}); });
     const auto addCards = [this, &box](const std::vector<ContentInfo>& places) {
-      for (size_t i = 0; i < std::min(mostCards, places.size()); ++i)
+      for (size_t i = 0; i < std::min(mostCards, places.size()); ++i) {
         box.add(PRV::newTravel(box, app_, places[i]));
+      }
       box.setVisible(true);
     };
     const auto [first, second] = calcAnalisys(scores);

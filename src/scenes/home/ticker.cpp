@@ -57,8 +57,9 @@ class Ticker final : public Group {
     const auto& nearby = app_.tracking.NEAR_BY;
     for (size_t i = 0; i < std::min(entriesLookedAt, nearby.size()); ++i) {
       const auto& position = nearby[i].position;
-      if (position && metresTo(*position) <= reachMetres)
+      if (position && metresTo(*position) <= reachMetres) {
         coming_.push_back({coming_.size() + 1, nearby[i].title, *position});
+      }
     }
   }
 
@@ -115,8 +116,9 @@ class Ticker final : public Group {
   }
 
   std::optional<std::string> warning() const {
-    if (app_.permissions.deniedPermission(Permission::ACCESS_COARSE_LOCATION))
+    if (app_.permissions.deniedPermission(Permission::ACCESS_COARSE_LOCATION)) {
       return app_.getMessage("warning_permission_gps");
+    }
     if (!app_.location.gpsState()) return app_.getMessage("warning_on_gps");
     return std::nullopt;
   }

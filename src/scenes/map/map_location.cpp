@@ -29,8 +29,9 @@ class MapLocation final : public Screen<routes::MapLocation> {
   void addMarkers(const std::vector<ContentInfo>& places) {
     NativeMapView& map = view_->map();
     for (const ContentInfo& place : places) {
-      if (place.position)
+      if (place.position) {
         map.addMarker({*place.position, place.title, place.addr, G_IMG_DIR + "common/pin_travel.png"});
+      }
     }
     map.addMarker({.position = app.location.position(), .imageFile = G_IMG_DIR + "common/pin_my.png"});
     centerOnUser();

@@ -38,8 +38,9 @@ class Selection {
 
   CityCodes cityCodes() const {
     CityCodes codes;
-    for (const RegionBundle& bundle : bundles_)
+    for (const RegionBundle& bundle : bundles_) {
       codes.insert(codes.end(), bundle.city_codes.begin(), bundle.city_codes.end());
+    }
     return codes;
   }
 
@@ -85,8 +86,9 @@ class ChooseRegion final : public Screen<routes::ChooseRegion> {
     auto& strip = newStrip(body, inner, 20_h);
     strip.setPosition(area.center());
     double left = 0;
-    for (const RegionCountry& country : countries_)
+    for (const RegionCountry& country : countries_) {
       left = newTab(strip, country).place(Anchor::topLeft, {left, 0}).right() + 30_h;
+    }
   }
 
   Group& newTab(ListView& strip, const RegionCountry& country) {

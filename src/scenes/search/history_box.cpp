@@ -105,8 +105,9 @@ void HistoryBox::erase(const std::string& keyword, Group& row) {
 
 void HistoryBox::closeGaps() {
   size_t index = 0;
-  for (const auto& row : list_.content().children())
+  for (const auto& row : list_.content().children()) {
     row->transitionTo({.y = rowCenterY(index++), .time = slideTime});
+  }
 }
 
 }  // namespace rovido

@@ -55,8 +55,9 @@ class Intro final : public Screen<routes::Intro> {
                      app.alerts.exitAction());
       return;
     }
-    if (info.state == optionalUpdate)
+    if (info.state == optionalUpdate) {
       app.alerts.ask(app.translate.getMach("new_version", {info.new_version}), update);
+    }
     fetchPreference();
   }
 

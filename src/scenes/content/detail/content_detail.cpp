@@ -61,8 +61,9 @@ class ContentDetail final : public Screen<routes::ContentDetail> {
 
   void offerPhotoComic() {
     const ContentInfo& info = params.info;
-    if (!info.image_toon.empty() && app.stores.APP_SETTING.is_phototoon_popup)
+    if (!info.image_toon.empty() && app.stores.APP_SETTING.is_phototoon_popup) {
       showPhototoon(app, info.image_toon, info.title);
+    }
   }
 
   // The user has just come from there.

@@ -47,8 +47,9 @@ void addFloatingButtons(Group& screenGroup, ContentPage& page) {
       showPhototoon(app, info.image_toon, info.title);
     }).place(Anchor::bottomRight, {btn_write_review.left() - 10_h, btn_write_review.bottom()});
   }
-  if (app.settings.IS_TEST && info.position)
+  if (app.settings.IS_TEST && info.position) {
     newDebugCheckIn(screenGroup, app, *info.position).place(Anchor::left, {32_h, btn_write_review.centerY()});
+  }
 }
 
 }  // namespace rovido

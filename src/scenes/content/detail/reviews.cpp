@@ -11,10 +11,12 @@ void addReviews(ContentPage& page) {
 
   auto& box = PRV::newTitleBox(page.content(), page.app.getMessage("what_here"));
   SlideView& slides = PRV::addCardSlides(box);
-  for (const Id& id : page.info.reviews)
+  for (const Id& id : page.info.reviews) {
     PRV::addReviewSlide(slides, page.app, id, {.width = 580_w, .height = 420_h});
-  if (page.info.count_review > mostWithoutList)
+  }
+  if (page.info.count_review > mostWithoutList) {
     box.addMoreButton([&page] { page.app.go(routes::ContentReview{.info = page.info}); });
+  }
   page.append(box, 5_h);
 }
 

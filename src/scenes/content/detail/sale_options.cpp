@@ -89,8 +89,9 @@ void addSaleOptions(ContentPage& page) {
     const double margin = mark.height() / 2;
     const double rowsBottom = addRows(box, page.app, option, *fontSize, box.bottom() + margin);
     addSheet(box, {2 * boxRight(), rowsBottom + margin});
-    if (!option.image_option.empty())
+    if (!option.image_option.empty()) {
       setAction(box, [&app = page.app, &option] { showImageViewer(app, option.image_option); });
+    }
     page.append(box);
   }
 }
