@@ -120,7 +120,7 @@ class ShareSheet final : public Overlay {
 }  // namespace
 
 Overlay* showShare(Services& app, const ShareOptions& options) {
-  SceneObject* opener = app.ui.currentScene ? app.ui.currentScene->top() : nullptr;
+  SceneObject* opener = app.topScreen();
   if (app.published.isShare || !opener) return nullptr;
   auto& sheet = app.ui.TogglePopupLayer.add<ShareSheet>(app, *opener, options);
   app.published.isShare = sheet;

@@ -47,7 +47,7 @@ class TutorialPager final : public Overlay {
 }  // namespace
 
 void showTutorial(Services& app, Tutorial tutorial, Action input_callback) {
-  const SceneObject* opener = app.ui.currentScene ? app.ui.currentScene->top() : nullptr;
+  const SceneObject* opener = app.topScreen();
   if (!opener) return;
   const std::string folder =
       app.ui.IMG_DIR + (tutorial == Tutorial::checkin ? "tutorial/checkin/" : "tutorial/stamptour/");
