@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "harness/monkey.h"
 
 namespace rovido::harness {
 namespace {
@@ -83,6 +84,16 @@ void requests(Invocation& call) {
   call.driver.network().clearLog();
 }
 
+void monkey(Invocation& call) {
+  std::vector<std::string> words = split(call.argument, " ");
+  const bool member = std::erase(words, "member") > 0, hostile = std::erase(words, "hostile") > 0;
+  call.argument = join(words, " ");
+  const auto n = call.numbers(2);
+  if (n[0] < 0) throw DriverError("a seed is not negative");
+  if (!call.driver.phone().options.usesSampleServer()) throw DriverError("only the sample server has to bear this");
+  call.output = runMonkey(call.driver, {static_cast<uint64_t>(n[0]), static_cast<int>(n[1]), member, hostile});
+}
+
 struct Command {
   std::string_view name;
   std::string_view usage;
@@ -108,6 +119,7 @@ constexpr Command commands[] = {
     {"push", "JSON", push},
     {"suspend", "", [](Invocation& call) { call.driver.suspend(); }},
     {"resume", "", [](Invocation& call) { call.driver.resume(); }},
+    {"monkey", "SEED COUNT [member] [hostile]: random events, until an invariant breaks", monkey},
 };
 
 }  // namespace

@@ -1,0 +1,207 @@
+#include "harness/monkey.h"
+
+#include <deque>
+#include <map>
+
+#include "components/services.h"
+#include "harness/headless_phone.h"
+#include "harness/hostile.h"
+#include "harness/invariants.h"
+#include "harness/monkey_hands.h"
+#include "harness/watchdog.h"
+#include "ui/tab_bar.h"
+
+namespace rovido::harness {
+namespace {
+
+constexpr int restPeriod = 25;    // events between two checks of the invariants, on average
+constexpr int rootsPeriod = 12;   // and checks between two walks back to the roots
+constexpr size_t remembered = 30;  // lines of what led to a fault
+
+class Monkey {
+ public:
+  Monkey(Driver& driver, const MonkeyOptions& options)
+      : driver_(driver), options_(options), dice_(options.seed), networkDice_(~options.seed) {}
+  Monkey(const Monkey&) = delete;
+  ~Monkey() { driver_.network().tamper = {}; }
+
+  std::string run() {
+    watchdog_.watch(place());
+    check();
+    if (options_.member) signInAsMember(driver_);
+    check();
+    driver_.network().tamper = [this](const LoggedRequest& request, RequestEvent& answer) {
+      tamperWith(request, answer);
+      return delay();
+    };
+    while (step_ < options_.count) takeStep();
+    check();
+    return report();
+  }
+
+ private:
+  void takeStep() {
+    ++step_;
+    watchdog_.watch(place());
+    const MonkeyEvent& event = nextEvent(driver_, dice_);
+    note(std::string(event.name) + " on " + driver_.topScreen());
+    event.act(driver_, dice_);
+    pause();
+    ++eventsOn_[driver_.topScreen()];
+    if (!driver_.app().USER_INFO.isGuest()) ++eventsAsMember_;
+    if (dice_.oneIn(restPeriod)) takeRest();
+    launchIfEnded();
+    driver_.network().clearLog();
+  }
+
+  // Often none, so that events fall into motions and among answers.
+  void pause() {
+    if (dice_.oneIn(4)) return;
+    const Millis end = now() + (dice_.oneIn(4) ? Millis(dice_.below(400)) : 1200ms);
+    do passSlowly(driver_, 1ms);
+    while (now() < end && driver_.busy());
+  }
+
+  void takeRest() {
+    note("rest");
+    check();
+    if (dice_.oneIn(rootsPeriod) && goBackToRoots()) checkCounts();
+    if (options_.member && driver_.app().USER_INFO.isGuest() && dice_.oneIn(4)) signInAsMember(driver_);
+  }
+
+  void launchIfEnded() {
+    if (!driver_.hasEnded()) return;
+    note("launch");
+    ++launches_;
+    driver_.relaunch();
+    passSlowly(driver_, Millis(dice_.below(4000)));
+  }
+
+  // ---- The network.
+
+  // Most failures end the app, so they are rare enough to let the monkey get somewhere in between.
+  void tamperWith(const LoggedRequest& request, RequestEvent& answer) {
+    const auto become = [&](const std::string& what, RequestEvent other) {
+      note(request.name + ": " + what);
+      answer = std::move(other);
+    };
+    // What the user sends by hand is rare, and has failures of its own to show.
+    const bool isAwaited = driver_.ui().LoadingLayer.state();
+    switch (networkDice_.below(request.request.body.empty() ? 100 : isAwaited ? 800 : 4000)) {
+      case 0:
+      case 1: return become("refused", {.status = 200, .response = R"({"error":true,"message":"No."})"});
+      case 2: return become("failed", {.status = 500});
+      case 3: return become("no connection", {.isError = true});
+      case 4: return networkDice_.oneIn(4) ? become("maintenance", {.status = 200, .response = R"({"server_down":true})"}) : void();
+      default: return options_.hostile && networkDice_.oneIn(12) ? spoil(request, answer) : void();
+    }
+  }
+
+  void spoil(const LoggedRequest& request, RequestEvent& answer) {
+    const std::vector<Spoiling> spoilings = spoilingsOf(answer, {.seed = networkDice_.next()});
+    if (spoilings.empty()) return;
+    // Those that leave nothing to read end the app like any failure; they get one chance in ten.
+    const Spoiling& spoiling = networkDice_.pick(spoilings);
+    if (spoiling.endsReading && !networkDice_.oneIn(10)) return;
+    note(request.name + ": " + spoiling.name);
+    spoiling.apply(answer);
+  }
+
+  // Uneven, so that answers overtake each other.
+  Millis delay() { return Millis(networkDice_.below(networkDice_.oneIn(25) ? 2500 : networkDice_.oneIn(3) ? 250 : 1)); }
+
+  // ---- The invariants.
+
+  void check() {
+    driver_.resume();
+    if (const std::string broken = brokenAtRest(driver_); !broken.empty()) fail(broken);
+    // A hostile server names what it likes.
+    if (!options_.hostile && !driver_.missing().empty()) fail("there is no " + *driver_.missing().begin());
+  }
+
+  bool isAtWork() const {
+    const Ui& ui = driver_.ui();
+    return !driver_.hasEnded() && !showsMaintenancePage(driver_) && ui.currentScene != &ui.mc_nickname;
+  }
+
+  // By the back key's own step, tab after tab, which must get there.
+  bool goBackToRoots() {
+    constexpr int mostSteps = 500;
+    note("back to the roots");
+    Ui& ui = driver_.ui();
+    for (int tab = 5; tab >= 1 && isAtWork(); --tab) {
+      for (int steps = 0; isAtWork() && ui.currentScene->size() + ui.currentScene->top()->backActionCount() > 1; ++steps) {
+        if (steps == mostSteps) fail("going back does not lead to the root");
+        watchdog_.watch(place());
+        ui.currentScene->back();
+        check();
+      }
+      if (isAtWork()) ui.MENU->changeTab(tab);
+      check();
+    }
+    return isAtWork() && ui.mc_home.size() == 1 && openOverlays(driver_) == 0 && ui.ToastLayer.childBounds().empty();
+  }
+
+  // The roots load more as they are scrolled, and differ from user to user; the rest is always the same.
+  void checkCounts() {
+    const LiveCounts counts = LiveCounts::of(driver_);
+    if (!atRoots_) atRoots_ = counts;
+    const auto compare = [&](const char* what, size_t LiveCounts::*count, size_t slack) {
+      if (counts.*count <= *atRoots_.*count + slack) return;
+      fail(std::string(what) + " creep, from " + std::to_string(*atRoots_.*count) + " to " + std::to_string(counts.*count));
+    };
+    compare("the objects outside the screens", &LiveCounts::otherObjects, 2);  // the popup's and the banner's group
+    compare("the listeners", &LiveCounts::listeners, 0);
+    if (options_.hostile) return;
+    compare("the timers", &LiveCounts::timers, 4);
+    compare("the roots' objects", &LiveCounts::screenObjects, atRoots_->screenObjects);
+  }
+
+  // ---- What it tells.
+
+  Millis now() const { return driver_.phone().clock.now(); }
+  std::string place() const { return "seed " + std::to_string(options_.seed) + ", step " + std::to_string(step_); }
+
+  void note(const std::string& line) {
+    if (recent_.size() == remembered) recent_.pop_front();
+    recent_.push_back(std::to_string(step_) + " " + line);
+  }
+
+  [[noreturn]] void fail(const std::string& broken) const {
+    std::string text = place() + ": " + broken + "\n";
+    for (const std::string& line : recent_) text += "  " + line + "\n";
+    throw DriverError(text + driver_.tree());
+  }
+
+  std::string report() const {
+    const auto& screens = driver_.ui().routes.loaders();
+    std::string lines;
+    size_t reached = 0;
+    for (const auto& [path, loader] : screens) {
+      const auto events = eventsOn_.find(std::string(path));
+      reached += events != eventsOn_.end() ? 1 : 0;
+      lines.append("  ").append(path).append(" " + std::to_string(events != eventsOn_.end() ? events->second : 0) + "\n");
+    }
+    return std::to_string(step_) + " events, " + std::to_string(eventsAsMember_) + " as a member; launched again " +
+           std::to_string(launches_) + " times; reached " + std::to_string(reached) + " of " +
+           std::to_string(screens.size()) + " screens:\n" + lines;
+  }
+
+  Driver& driver_;
+  const MonkeyOptions options_;
+  Dice dice_;
+  Dice networkDice_;
+  Watchdog watchdog_;
+  int step_ = 0;
+  int launches_ = 0;
+  int eventsAsMember_ = 0;
+  std::map<std::string, int> eventsOn_;  // by screen
+  std::deque<std::string> recent_;
+  std::optional<LiveCounts> atRoots_;  // at the first visit
+};
+
+}  // namespace
+
+std::string runMonkey(Driver& driver, const MonkeyOptions& options) { return Monkey(driver, options).run(); }
+
+}  // namespace rovido::harness
