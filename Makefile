@@ -7,7 +7,7 @@ PACKAGES := g++ cmake ninja-build ccache mold pkg-config clang-format clang-tidy
             xvfb xauth xdotool openssl
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run build bench measure test packages checked format tidy screenshots
+.PHONY: run build bench measure test soak packages checked format tidy screenshots
 
 run: build  # ARGS="--locale ko" passes options
 	build/bin/rovido $(ARGS)
@@ -26,6 +26,10 @@ measure: build/release/build.ninja
 test: checked
 	tools/check-style
 	ctest --preset checked --parallel $(shell nproc)
+
+soak: checked
+	tools/soak build/checked/bin/rovido-drive
+	HOSTILE_SEED=1 ctest --preset checked --parallel $(shell nproc) --tests-regex HostileServer
 
 checked: build/checked/build.ninja
 	cmake --build --preset checked

@@ -26,6 +26,9 @@ if(ROVIDO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  add_library(rovido_sanitizer_settings OBJECT "${PROJECT_SOURCE_DIR}/tools/sanitizer_settings.cpp")
+  target_compile_options(rovido_sanitizer_settings PRIVATE -fno-sanitize=all)
+  link_libraries(rovido_sanitizer_settings)
 endif()
 
 # Sets `result` to every source file below the given folders.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/numbers.h"
+#include "base/text.h"
 
 namespace rovido {
 namespace {
@@ -97,15 +98,16 @@ std::string Json::text() const { return optionalText().value_or(""); }
 
 std::optional<std::string> Json::optionalText() const {
   const Value& value = Access::read(*this);
-  if (value.is_string()) return value.get<std::string>();
+  if (value.is_string()) return std::string(leadingBytes(value.get_ref<const std::string&>(), longestText));
   if (value.is_number_integer()) return value.dump();  // a long id keeps all its digits
-  if (value.is_number()) return toText(value.get<double>());
+  if (value.is_number()) return toText(*number());
   return std::nullopt;
 }
 
 std::optional<double> Json::number() const {
   const Value& value = Access::read(*this);
-  return value.is_number() ? value.get<double>() : toNumber(text());
+  const std::optional<double> number = value.is_number() ? value.get<double>() : toNumber(text());
+  return number ? std::clamp(*number, -largestNumber, largestNumber) : number;
 }
 
 int Json::integer(int fallback) const {
@@ -124,7 +126,10 @@ Json Json::operator[](std::string_view key) const {
 std::vector<Json> Json::items() const {
   std::vector<Json> items;
   if (!isArray()) return items;
-  for (const Value& item : Access::read(*this)) items.push_back(Access::within(*this, item));
+  for (const Value& item : Access::read(*this)) {
+    if (items.size() == longestList) break;
+    items.push_back(Access::within(*this, item));
+  }
   return items;
 }
 
@@ -132,7 +137,8 @@ Json::Members Json::members() const {
   Members members;
   if (!isObject()) return members;
   for (const auto& [key, member] : Access::read(*this).get_ref<const Value::object_t&>()) {
-    members.emplace_back(key, Access::within(*this, member));
+    if (members.size() == longestList) break;
+    members.emplace_back(leadingBytes(key, longestText), Access::within(*this, member));
   }
   return members;
 }

@@ -1,5 +1,6 @@
 // An immutable JSON value with the app's one lenient way of reading it. The server is loose: a number may
-// come as text, an absent value as false or "", a list may be missing. No reader here ever fails.
+// come as text, an absent value as false or "", a list may be missing. No reader here ever fails, and
+// none gives more than a screen can bear: what is beyond the three bounds below is cut off.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,10 @@ namespace rovido {
 class Json {
  public:
   using Members = std::vector<std::pair<std::string, Json>>;
+
+  static constexpr size_t longestText = 32 * 1024;  // bytes
+  static constexpr size_t longestList = 1000;       // items or members; operator[] finds every member
+  static constexpr double largestNumber = 1e15;
 
   Json() = default;  // absent, which is also what null reads as
   Json(bool value);

@@ -51,6 +51,14 @@ std::vector<std::string_view> anatomyString(std::string_view text) {
 
 size_t getLength(std::string_view text) { return anatomyString(text).size(); }
 
+std::string_view leadingBytes(std::string_view text, size_t bytes) {
+  const auto continuesAt = [text](size_t at) {
+    return (static_cast<unsigned char>(text[at]) & 0xC0U) == 0x80;
+  };
+  while (bytes > 0 && bytes < text.size() && continuesAt(bytes)) --bytes;
+  return text.substr(0, bytes);
+}
+
 std::string trim(std::string_view text) {
   if (isBlank(text)) return {};
   const size_t first = text.find_first_not_of(whiteSpace);

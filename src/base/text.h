@@ -14,6 +14,8 @@ char32_t codePoint(std::string_view character);
 // The characters of a text, as views into it.
 std::vector<std::string_view> anatomyString(std::string_view text);
 size_t getLength(std::string_view text);
+// As many whole characters from the start as fit into so many bytes.
+std::string_view leadingBytes(std::string_view text, size_t bytes);
 
 std::string trim(std::string_view text);
 bool isBlank(std::string_view text);

@@ -1,6 +1,7 @@
 #include "desktop/qt_files.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "desktop/qt_values.h"
@@ -22,6 +23,17 @@ bool put(QFileDevice& file, std::string_view bytes) {
 }
 
 }  // namespace
+
+QtFiles::QtFiles(QString dataDir, QString cacheDir)
+    : dataDir_(std::move(dataDir)), cacheDir_(std::move(cacheDir)) {
+  // A file is saved under its name and six random letters, and then renamed. Such a draft may hold a token.
+  const QRegularExpression draft(R"(.\.\w+\.[A-Za-z]{6}$)");
+  for (const Folder folder : {Folder::documents, Folder::caches}) {
+    for (const std::string& name : list(folder)) {
+      if (draft.match(toQt(name)).hasMatch()) remove({folder, name});
+    }
+  }
+}
 
 QString QtFiles::pathOf(Folder folder) const {
   if (folder == Folder::documents) return dataDir_ + "/documents";

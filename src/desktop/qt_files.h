@@ -10,7 +10,8 @@ namespace rovido::desktop {
 class QtFiles final : public Files {
  public:
   // The documents lie below `dataDir`; the temporary and the caches folder below `cacheDir`.
-  QtFiles(QString dataDir, QString cacheDir) : dataDir_(std::move(dataDir)), cacheDir_(std::move(cacheDir)) {}
+  // What a run that was killed while writing has left there is removed.
+  QtFiles(QString dataDir, QString cacheDir);
 
   bool isSavedFile(const FileRef& file) const override;
   std::optional<std::string> read(const FileRef& file) const override;

@@ -10,6 +10,8 @@ namespace rovido::desktop {
 namespace {
 
 constexpr int measuringSize = 64;
+constexpr size_t longestLine = 2000;  // bytes; far more than a screen can show
+constexpr size_t mostShapedWidths = 1000;
 constexpr double baselineBelowCenter = 0.37;  // ems; centres Hangul and capitals in their line
 
 QString familyOf(Language language) {
@@ -43,15 +45,23 @@ std::optional<double> QtFonts::advance(char32_t code, FONT face) {
              cached.raw->advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics)[0].x() / measuringSize;
 }
 
+// Qt unpacks an emoji's picture each time it measures one, and fitting a text measures it over and over.
+double QtFonts::shapedWidth(std::string_view line, FONT face) {
+  auto& widths = faces_[language_][face == FONT::BOLD ? 1 : 0].shapedWidths;
+  if (widths.size() == mostShapedWidths) widths.clear();
+  const auto [entry, isNew] = widths.try_emplace(std::string(leadingBytes(line, longestLine)));
+  if (isNew)
+    entry->second =
+        QFontMetricsF(qtFont(face, measuringSize)).horizontalAdvance(toQt(entry->first)) / measuringSize;
+  return entry->second;
+}
+
 double QtFonts::width(std::string_view line, Font font) {
   double ems = 0;
   for (std::string_view rest = line; !rest.empty();) {
     const std::string_view character = firstCharacter(rest);
     const auto known = advance(codePoint(character), font.face);
-    if (!known) {
-      return QFontMetricsF(qtFont(font.face, measuringSize)).horizontalAdvance(toQt(line)) / measuringSize *
-             font.size;
-    }
+    if (!known) return shapedWidth(line, font.face) * font.size;
     ems += *known;
     rest.remove_prefix(character.size());
   }
@@ -59,8 +69,7 @@ double QtFonts::width(std::string_view line, Font font) {
 }
 
 std::unique_ptr<ShapedLine> QtFonts::shape(std::string_view line, Font font) {
-  constexpr size_t longestLine = 2000;  // bytes; far more than a screen can show
-  QString text = toQt(line.substr(0, longestLine));
+  QString text = toQt(leadingBytes(line, longestLine));
   text.removeIf([](QChar c) { return c < u' '; });
 
   QTextLayout layout(text, qtFont(font.face, font.size * shapingScale));

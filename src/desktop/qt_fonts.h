@@ -32,10 +32,12 @@ class QtFonts final : public Fonts {
   struct Face {
     std::optional<QRawFont> raw;
     std::unordered_map<char32_t, std::optional<double>> advances;
+    std::unordered_map<std::string, double> shapedWidths;  // of lines that are more than a sum of advances
   };
 
   // In ems; nothing for a character whose width only shaping can tell.
   std::optional<double> advance(char32_t code, FONT face);
+  double shapedWidth(std::string_view line, FONT face);  // in ems
 
   Language language_ = Language::US;
   PerLanguage<std::array<Face, 2>> faces_;

@@ -49,6 +49,25 @@ TEST(Json, HoldsHugeNumbersWithinAnInt) {
   EXPECT_EQ(Json("many").integer(3), 3);
 }
 
+TEST(Json, CutsOffWhatNoScreenCouldBear) {
+  std::string korean, list = "[", pack = "{";
+  for (int i = 0; i < 20'000; ++i) korean += "가";
+  EXPECT_EQ(Json(korean.substr(0, 15'000)).text(), korean.substr(0, 15'000));
+  EXPECT_EQ(Json(korean).text(), korean.substr(0, Json::longestText / 3 * 3)) << "at a whole character";
+
+  for (int i = 0; i < 3000; ++i) {
+    list += "1,";
+    pack += "\"key" + std::to_string(i) + "\":1,";
+  }
+  EXPECT_EQ(Json::decode(list + "1]").ids().size(), Json::longestList);
+  const Json messages = Json::decode(pack + R"("last":"here"})");
+  EXPECT_EQ(messages.members().size(), Json::longestList);
+  EXPECT_EQ(Json::decode(Json::object({{"pack", messages}}).encode())["pack"]["last"].text(), "here");
+
+  EXPECT_EQ(Json::decode("1e308").number(), Json::largestNumber);
+  EXPECT_EQ(Json("-1e308").number(), -Json::largestNumber);
+}
+
 TEST(Json, RefusesDeepNestingButNotBracketsInTexts) {
   EXPECT_TRUE(Json::decode(std::string(100'000, '[') + std::string(100'000, ']')).isAbsent());
   EXPECT_TRUE(Json::decode(R"(["\")" + std::string(200, '[') + R"("])").isArray());

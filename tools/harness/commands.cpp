@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "harness/headless_phone.h"
 #include "harness/monkey.h"
 
 namespace rovido::harness {
@@ -90,8 +91,10 @@ void monkey(Invocation& call) {
   call.argument = join(words, " ");
   const auto n = call.numbers(2);
   if (n[0] < 0) throw DriverError("a seed is not negative");
-  if (!call.driver.phone().options.usesSampleServer()) throw DriverError("only the sample server has to bear this");
-  call.output = runMonkey(call.driver, {static_cast<uint64_t>(n[0]), static_cast<int>(n[1]), member, hostile});
+  if (!call.driver.phone().options.usesSampleServer())
+    throw DriverError("only the sample server has to bear this");
+  call.output =
+      runMonkey(call.driver, {static_cast<uint64_t>(n[0]), static_cast<int>(n[1]), member, hostile});
 }
 
 struct Command {

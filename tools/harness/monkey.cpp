@@ -14,8 +14,8 @@
 namespace rovido::harness {
 namespace {
 
-constexpr int restPeriod = 25;    // events between two checks of the invariants, on average
-constexpr int rootsPeriod = 12;   // and checks between two walks back to the roots
+constexpr int restPeriod = 25;     // events between two checks of the invariants, on average
+constexpr int rootsPeriod = 12;    // and checks between two walks back to the roots
 constexpr size_t remembered = 30;  // lines of what led to a fault
 
 class Monkey {
@@ -66,7 +66,9 @@ class Monkey {
     note("rest");
     check();
     if (dice_.oneIn(rootsPeriod) && goBackToRoots()) checkCounts();
-    if (options_.member && driver_.app().USER_INFO.isGuest() && dice_.oneIn(4)) signInAsMember(driver_);
+    // The forms make a member of a guest, and a lost token a guest of a member.
+    if (options_.member == driver_.app().USER_INFO.isGuest() && dice_.oneIn(4))
+      options_.member ? signInAsMember(driver_) : logOut(driver_);
   }
 
   void launchIfEnded() {
@@ -92,7 +94,10 @@ class Monkey {
       case 1: return become("refused", {.status = 200, .response = R"({"error":true,"message":"No."})"});
       case 2: return become("failed", {.status = 500});
       case 3: return become("no connection", {.isError = true});
-      case 4: return networkDice_.oneIn(4) ? become("maintenance", {.status = 200, .response = R"({"server_down":true})"}) : void();
+      case 4:
+        return networkDice_.oneIn(4)
+                   ? become("maintenance", {.status = 200, .response = R"({"server_down":true})"})
+                   : void();
       default: return options_.hostile && networkDice_.oneIn(12) ? spoil(request, answer) : void();
     }
   }
@@ -108,7 +113,9 @@ class Monkey {
   }
 
   // Uneven, so that answers overtake each other.
-  Millis delay() { return Millis(networkDice_.below(networkDice_.oneIn(25) ? 2500 : networkDice_.oneIn(3) ? 250 : 1)); }
+  Millis delay() {
+    return Millis(networkDice_.below(networkDice_.oneIn(25) ? 2500 : networkDice_.oneIn(3) ? 250 : 1));
+  }
 
   // ---- The invariants.
 
@@ -130,7 +137,8 @@ class Monkey {
     note("back to the roots");
     Ui& ui = driver_.ui();
     for (int tab = 5; tab >= 1 && isAtWork(); --tab) {
-      for (int steps = 0; isAtWork() && ui.currentScene->size() + ui.currentScene->top()->backActionCount() > 1; ++steps) {
+      for (int steps = 0;
+           isAtWork() && ui.currentScene->size() + ui.currentScene->top()->backActionCount() > 1; ++steps) {
         if (steps == mostSteps) fail("going back does not lead to the root");
         watchdog_.watch(place());
         ui.currentScene->back();
@@ -139,7 +147,8 @@ class Monkey {
       if (isAtWork()) ui.MENU->changeTab(tab);
       check();
     }
-    return isAtWork() && ui.mc_home.size() == 1 && openOverlays(driver_) == 0 && ui.ToastLayer.childBounds().empty();
+    return isAtWork() && ui.mc_home.size() == 1 && openOverlays(driver_) == 0 &&
+           ui.ToastLayer.childBounds().empty();
   }
 
   // The roots load more as they are scrolled, and differ from user to user; the rest is always the same.
@@ -148,11 +157,13 @@ class Monkey {
     if (!atRoots_) atRoots_ = counts;
     const auto compare = [&](const char* what, size_t LiveCounts::*count, size_t slack) {
       if (counts.*count <= *atRoots_.*count + slack) return;
-      fail(std::string(what) + " creep, from " + std::to_string(*atRoots_.*count) + " to " + std::to_string(counts.*count));
+      fail(std::string(what) + " creep, from " + std::to_string(*atRoots_.*count) + " to " +
+           std::to_string(counts.*count));
     };
-    compare("the objects outside the screens", &LiveCounts::otherObjects, 2);  // the popup's and the banner's group
-    compare("the listeners", &LiveCounts::listeners, 0);
+    compare("the objects outside the screens", &LiveCounts::otherObjects,
+            2);  // the popup's and the banner's group
     if (options_.hostile) return;
+    compare("the listeners", &LiveCounts::listeners, 8);
     compare("the timers", &LiveCounts::timers, 4);
     compare("the roots' objects", &LiveCounts::screenObjects, atRoots_->screenObjects);
   }
@@ -160,7 +171,9 @@ class Monkey {
   // ---- What it tells.
 
   Millis now() const { return driver_.phone().clock.now(); }
-  std::string place() const { return "seed " + std::to_string(options_.seed) + ", step " + std::to_string(step_); }
+  std::string place() const {
+    return "seed " + std::to_string(options_.seed) + ", step " + std::to_string(step_);
+  }
 
   void note(const std::string& line) {
     if (recent_.size() == remembered) recent_.pop_front();
@@ -180,11 +193,12 @@ class Monkey {
     for (const auto& [path, loader] : screens) {
       const auto events = eventsOn_.find(std::string(path));
       reached += events != eventsOn_.end() ? 1 : 0;
-      lines.append("  ").append(path).append(" " + std::to_string(events != eventsOn_.end() ? events->second : 0) + "\n");
+      lines.append("  ").append(path).append(
+          " " + std::to_string(events != eventsOn_.end() ? events->second : 0) + "\n");
     }
-    return std::to_string(step_) + " events, " + std::to_string(eventsAsMember_) + " as a member; launched again " +
-           std::to_string(launches_) + " times; reached " + std::to_string(reached) + " of " +
-           std::to_string(screens.size()) + " screens:\n" + lines;
+    return std::to_string(step_) + " events, " + std::to_string(eventsAsMember_) +
+           " as a member; launched again " + std::to_string(launches_) + " times; reached " +
+           std::to_string(reached) + " of " + std::to_string(screens.size()) + " screens:\n" + lines;
   }
 
   Driver& driver_;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "base/screen.h"
 #include "components/services.h"
 #include "engine/scroll_view.h"
 #include "harness/headless_phone.h"
@@ -35,12 +36,14 @@ struct Control {
   Rect area;  // the part in view
 };
 
-void collectControls(DisplayObject& object, const Transform& parent, Rect clip, std::vector<Control>& controls) {
+void collectControls(DisplayObject& object, const Transform& parent, Rect clip,
+                     std::vector<Control>& controls) {
   if (!object.isVisible() || object.alpha() <= 0) return;
   const Transform toStage = parent * object.toParent();
   const Rect area = toStage.map(object.localBounds()).intersected(clip);
   if (area.empty()) return;
-  if (object.touchListener() && !dynamic_cast<const ScrollView*>(&object)) controls.push_back({&object, area});
+  if (object.touchListener() && !dynamic_cast<const ScrollView*>(&object))
+    controls.push_back({&object, area});
   if (const Group* group = object.asGroup()) {
     for (const auto& child : group->children()) collectControls(*child, toStage, area, controls);
   }
@@ -123,7 +126,9 @@ std::vector<Weak<Widget>> visibleFields(const Driver& driver) {
   return fields;
 }
 
-bool canType(const Driver& driver) { return driver.phone().widgets.focused() && !driver.phone().widgets.topAlert(); }
+bool canType(const Driver& driver) {
+  return driver.phone().widgets.focused() && !driver.phone().widgets.topAlert();
+}
 
 void typeInto(Driver& driver, const Weak<Widget>& field, const std::string& text, bool replaces) {
   if (field) driver.tap(field->frame.center());
@@ -133,8 +138,18 @@ void typeInto(Driver& driver, const Weak<Widget>& field, const std::string& text
 }
 
 void type(Driver& driver, Dice& dice) {
-  const std::string texts[] = {"seoul", "서울", "a", "e", "market", "", " ", "\n", "😀👨‍👩‍👧", "%s{val1}&a=b+\"\\",
-                               "../../x", std::string(600, 'W')};
+  const std::string texts[] = {"seoul",
+                               "서울",
+                               "a",
+                               "e",
+                               "market",
+                               "",
+                               " ",
+                               "\n",
+                               "😀👨‍👩‍👧",
+                               "%s{val1}&a=b+\"\\",
+                               "../../x",
+                               std::string(600, 'W')};
   const auto fields = visibleFields(driver);
   if (fields.empty()) return;
   const Weak<Widget>& field = dice.pick(fields);
@@ -151,7 +166,11 @@ void fillInForm(Driver& driver, Dice& dice) {
   for (const Weak<Widget>& field : visibleFields(driver)) {
     if (!field) continue;
     const FieldOptions& options = field->options;
-    typeInto(driver, field, options.isSecure ? password : options.inputType == InputType::email ? email : name, true);
+    typeInto(driver, field,
+             options.isSecure                        ? password
+             : options.inputType == InputType::email ? email
+                                                     : name,
+             true);
   }
   if (const auto box = driver.find("signup/btn_agree_a.png")) driver.tap(box->bounds.center());
   for (const char* key : {"log_in", "next_step", "submit", "complete"}) {
@@ -173,12 +192,19 @@ void answerAlert(Driver& driver, Dice& dice) {
 // ---- The world around the phone.
 
 void push(Driver& driver, Dice& dice) {
-  constexpr std::pair<const char*, const char*> items[] = {
-      {"content", "moon-gate-house"}, {"content", "gyeongbokgung"}, {"content", "bukchon"},
-      {"content", "pottery-class"},   {"content", "jinju-lanterns"}, {"course", "royal-seoul"},
-      {"featured", "seoul-palaces"},  {"stamp", "seoul-stamps"},    {"weblink", "by-train"},
-      {"review", "review-1"},         {"user_home", "jun"},         {"order_sheet", "sale00000001"},
-      {"nonsense", "../x"}};
+  constexpr std::pair<const char*, const char*> items[] = {{"content", "moon-gate-house"},
+                                                           {"content", "gyeongbokgung"},
+                                                           {"content", "bukchon"},
+                                                           {"content", "pottery-class"},
+                                                           {"content", "jinju-lanterns"},
+                                                           {"course", "royal-seoul"},
+                                                           {"featured", "seoul-palaces"},
+                                                           {"stamp", "seoul-stamps"},
+                                                           {"weblink", "by-train"},
+                                                           {"review", "review-1"},
+                                                           {"user_home", "jun"},
+                                                           {"order_sheet", "sale00000001"},
+                                                           {"nonsense", "../x"}};
   constexpr const char* kinds[] = {"admin", "admin", "admin", "admin", "system", "chat", ""};
   const auto& [type, id] = dice.pick(items);
   if (!dice.oneIn(4)) driver.suspend();
@@ -218,18 +244,15 @@ void openUnlinkedScreen(Driver& driver, Dice& dice) {
   switch (dice.below(6)) {
     case 0: return isMember ? app.go(routes::ChangePass{}) : void();
     case 1: return isMember && app.USER_INFO.user_id.text != memberId ? app.go(routes::Leave{}) : void();
-    case 2: return app.go(routes::EtcRoomDetail{{.title = "Inn", .room = {{{.code = "twin", .state = true}, "Quiet"}}}});
-    case 3: return app.go(routes::WeblinkDetail{{.id = {"by-train"}, .title = "By train", .url = HeadlessPhone::sampleOrigin}});
+    case 2:
+      return app.go(
+          routes::EtcRoomDetail{{.title = "Inn", .room = {{{.code = "twin", .state = true}, "Quiet"}}}});
+    case 3:
+      return app.go(routes::WeblinkDetail{
+          {.id = {"by-train"}, .title = "By train", .url = HeadlessPhone::sampleOrigin}});
     case 4: return app.go(routes::MapTravelEtc{.id = {"bukchon"}, .title = "Bukchon", .position = position});
     default: return app.go(routes::MapLocation{});
   }
-}
-
-void logOut(Driver& driver, Dice& /*dice*/) {
-  Services& app = driver.app();
-  if (!takesTouches(driver) || app.USER_INFO.isGuest()) return;
-  app.RVN.logOut({.owner = *app.topScreen(), .hold = app.LoadingLayer.hold(),
-                  .onOk = [&app] { app.restart.softRestart({.resetsLocalData = true}); }});
 }
 
 constexpr MonkeyEvent events[] = {
@@ -251,7 +274,7 @@ constexpr MonkeyEvent events[] = {
     {"do nothing", 100, [](Driver& driver, Dice& dice) { passSlowly(driver, Millis(dice.below(6000))); }},
     {"paint", 100, [](Driver& driver, Dice&) { driver.paint(); }},
     {"open an unlinked screen", 50, openUnlinkedScreen},
-    {"log out", 15, logOut},
+    {"log out", 8, [](Driver& driver, Dice&) { logOut(driver); }},
     {"kill the app", 2, [](Driver& driver, Dice&) { driver.relaunch(); }},
 };
 
@@ -278,11 +301,21 @@ void signInAsMember(Driver& driver) {
   Services& app = driver.app();
   if (!takesTouches(driver)) return;
   const auto onOk = [&app](const Identity& identity) {
-    app.USER_INFO = {.user_id = identity.user_id, .access_token = identity.access_token, .user_type = identity.user_type};
+    app.USER_INFO = {
+        .user_id = identity.user_id, .access_token = identity.access_token, .user_type = identity.user_type};
     app.stores.UserInfoManager.save();
     app.restart.softRestart();
   };
-  app.RVN.signin(memberEmail, password, {.owner = *app.topScreen(), .hold = app.LoadingLayer.hold(), .onOk = onOk});
+  app.RVN.signin(memberEmail, password,
+                 {.owner = *app.topScreen(), .hold = app.LoadingLayer.hold(), .onOk = onOk});
+}
+
+void logOut(Driver& driver) {
+  Services& app = driver.app();
+  if (!takesTouches(driver) || app.USER_INFO.isGuest()) return;
+  app.RVN.logOut({.owner = *app.topScreen(), .hold = app.LoadingLayer.hold(), .onOk = [&app] {
+                    app.restart.softRestart({.resetsLocalData = true});
+                  }});
 }
 
 void passSlowly(Driver& driver, Millis time) {

@@ -17,8 +17,9 @@ struct MonkeyEvent {
 // By its weight, unless the phone shows something that wants an answer first.
 const MonkeyEvent& nextEvent(const Driver& driver, Dice& dice);
 
-// As the sign-in screen does it, for the sample server's member.
+// As the screens do it, but from wherever the app is, unless that is busy. The member is the sample server's.
 void signInAsMember(Driver& driver);
+void logOut(Driver& driver);
 // Frames of a slow phone, which bring the app as far as thrice as many would.
 void passSlowly(Driver& driver, Millis time);
 

@@ -1,0 +1,334 @@
+// Walks a part of the app once to learn which answers it reads, and then again for each way of spoiling each.
+// It takes every third way, to be quick; with HOSTILE_SEED=N in the environment, as in `make soak`, all.
+#include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "base/screen.h"
+#include "components/services.h"
+#include "components/viewers.h"
+#include "harness/dice.h"
+#include "harness/headless_phone.h"
+#include "harness/hostile.h"
+#include "harness/invariants.h"
+#include "harness/monkey_hands.h"
+#include "harness/watchdog.h"
+#include "managers/image_cache.h"
+#include "managers/scene_link.h"
+#include "routes/account.h"
+#include "routes/content.h"
+#include "routes/course.h"
+#include "routes/experience.h"
+#include "routes/home.h"
+#include "routes/map.h"
+#include "routes/mypage.h"
+#include "routes/search.h"
+#include "routes/stamp.h"
+#include "routes/start.h"
+#include "support/test_app.h"
+#include "ui/tab_bar.h"
+
+namespace rovido {
+namespace {
+
+using namespace harness;
+
+// The app's data folder inside folders that are not its own, each with a picture in it as bait. The kernel
+// tells of everything that is opened, made or removed in them.
+class Surroundings {
+ public:
+  Surroundings() {
+    QDir().mkpath(dataDir());
+    for (const QString& folder : {root_.path(), root_.filePath("home"), dataDir()}) {
+      QImage(8, 8, QImage::Format_Mono).save(folder + "/bait.png");
+      EXPECT_GE(inotify_add_watch(watch_, qPrintable(folder), IN_ALL_EVENTS), 0);
+    }
+  }
+  ~Surroundings() { close(watch_); }
+
+  QString dataDir() const { return root_.filePath("home/data"); }
+  std::string bait() const { return root_.filePath("bait.png").toStdString(); }
+
+  // Since the last time.
+  std::set<std::string> touched() const {
+    std::set<std::string> names;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t size = 0; (size = read(watch_, events, sizeof events)) > 0;) {
+      for (const char* at = events; at < events + size;) {
+        const auto& event = *reinterpret_cast<const inotify_event*>(at);
+        names.insert(event.len > 0 ? event.name : "a surrounding folder");
+        at += sizeof event + event.len;
+      }
+    }
+    for (const char* own : {"documents", "temporary", "caches", "sample-server"}) names.erase(own);
+    return names;
+  }
+
+ private:
+  QTemporaryDir root_;
+  int watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+};
+
+// A user who takes what comes: a step that the spoiled screen does not offer is left out.
+class Walker : public Driver {
+ public:
+  explicit Walker(const QString& dataDir) : Driver(desktop::Options{.dataDir = dataDir}) {}
+
+  void launch(bool asMember) {
+    relaunch();
+    app().stores.APP_SETTING = {.visited_home = true, .visited_stamp = true};
+    app().USER_INFO = {};
+    const auto remember = [this](const Identity& identity) {
+      app().USER_INFO = {.user_id = identity.user_id, .access_token = identity.access_token};
+    };
+    if (asMember) app().RVN.signin(TestApp::member, TestApp::password, {.owner = *this, .onOk = remember});
+    rest();
+  }
+
+  bool isAtWork() const {
+    return !hasEnded() && !showsMaintenancePage(*this) && ui().MENU && ui().mc_nickname.size() == 0;
+  }
+
+  void closeScreens() {
+    ui().MENU->changeTab(1);
+    while (ui().mc_home.size() > 1) ui().mc_home.removeScene(*ui().mc_home.top());
+    rest();
+  }
+
+  void rest() {
+    for (int frames = 0; frames < 200 && (frames == 0 || busy()); ++frames) passSlowly(*this, 1ms);
+  }
+
+  void press(const std::string& target) {
+    if (const auto found = find(target)) tap(found->bounds.center());
+    rest();
+  }
+  void pressText(std::string_view key) { press(app().getMessage(key)); }
+
+  // The first text goes into the first field, and the last into all that are left.
+  void fillIn(const std::vector<std::string>& texts) {
+    size_t index = 0;
+    for (auto* field : phone().widgets.visibleWidgets())
+      field->text = texts[std::min(index++, texts.size() - 1)];
+  }
+
+  void open(auto route) {
+    if (isAtWork()) app().go(std::move(route));
+    rest();
+  }
+  void openItem(ElementType type, const char* id) {
+    app().SL.moveScene(type, {id});
+    rest();
+  }
+  void reopenTab(int number, auto root) {
+    ui().MENU->changeTab(number);
+    ui().currentScene->allRemoveScene();
+    app().go(root);
+    app().RVN.mypage_is_reload = true;
+    ui().MENU->changeTab(number);
+    rest();
+  }
+
+  // Down the screen and along its carousels, painting one of the stops.
+  void browse(size_t pages) {
+    const size_t painted = dice_.below(pages);
+    for (size_t page = 0; page < pages && alert().empty(); ++page) {
+      if (page == painted) paint();
+      wheel(screen().center(), {-screen().w, 0});
+      wheel(screen().center(), {0, -screen().h});
+      rest();
+    }
+  }
+
+  std::string newEmail() { return std::to_string(dice_.next()) + "@example.com"; }
+
+ private:
+  Dice dice_{1};
+};
+
+struct Walk {
+  const char* name;
+  void (*steps)(Walker&);
+  enum class Begins { atHome, asNewGuest, asNewMember, unlaunched } begins = Begins::atHome;
+};
+
+void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
+
+void pagesBehindContent(Walker& user) {
+  const auto openPages = [&user](const ContentInfo& info) {
+    user.app().go(routes::TravelGeneralDetail{info});
+    user.app().go(routes::GuesthouseRoomDetail{info});
+    if (info.position) user.app().go(routes::MapNavi{info.title, *info.position});
+    showPhototoon(user.app(), info.image_general, info.title);
+  };
+  user.app().RVN.getContentDetail({"moon-gate-house"}, {.owner = user, .onOk = openPages});
+  for (int page = 0; page < 4; ++page) {
+    user.rest();
+    user.browse(1);
+    if (user.ui().mc_home.size() > 1) user.back();
+  }
+}
+
+void checkIn(Walker& user) {
+  user.moveTo({37.5826, 126.9830});  // Bukchon, which earns the member a stamp the first time
+  user.phone().clock.advance(5s);
+  user.rest();
+  user.browse(1);
+  user.pressText("popup_checkin_write_review_button_label");
+}
+
+using enum Walk::Begins;
+
+const Walk walks[] = {
+    {"StartUp", [](Walker& user) { user.launch(false), user.open(routes::ChooseRegion{}), user.browse(1); },
+     unlaunched},
+    {"Home", [](Walker& user) { user.reopenTab(1, routes::Home{}), user.browse(10); }},
+    {"Courses", [](Walker& user) { user.reopenTab(2, routes::Course{}), user.browse(3); }},
+    {"Stamps", [](Walker& user) { user.reopenTab(3, routes::Stamp{}), user.browse(2); }},
+    {"Experiences", [](Walker& user) { user.reopenTab(4, routes::TravelGoods{}), user.browse(3); }},
+    {"Mypage",
+     [](Walker& user) {
+       user.reopenTab(5, routes::Mypage{});
+       for (const char* key : {"bookmark", "stamp_tour", "followers", "following", "checkin"})
+         user.pressText(key);
+       user.browse(3);
+     }},
+    {"Feed", [](Walker& user) { user.open(routes::Feed{}), user.browse(3); }},
+    {"Content",
+     [](Walker& user) {
+       user.openItem(ElementType::content, "moon-gate-house"), user.back(), user.browse(8);
+     }},
+    {"PagesBehindContent", pagesBehindContent},
+    {"ContentLists",
+     [](Walker& user) {
+       const ContentInfo place{.id = {"gyeongbokgung"}, .position = Position{37.5796, 126.9770}};
+       user.open(routes::ContentNearby{place}), user.browse(2);
+       user.open(routes::ContentReview{place}), user.browse(2);
+     }},
+    {"Collections",
+     [](Walker& user) {
+       user.openItem(ElementType::course, "royal-seoul"), user.browse(3);
+       user.openItem(ElementType::featured, "seoul-palaces"), user.browse(3);
+     }},
+    {"Links",
+     [](Walker& user) {
+       user.openItem(ElementType::user_home, "jun");
+       user.openItem(ElementType::order_sheet, "sale00000001");
+       user.openItem(ElementType::weblink, "by-train");
+     }},
+    {"Products", [](Walker& user) { user.open(routes::TravelGoodsDetail{}), user.browse(3); }},
+    {"Search",
+     [](Walker& user) {
+       user.open(routes::SearchEngine{});
+       user.fillIn({"seoul"});
+       if (user.phone().widgets.focused()) user.submit();
+       user.rest(), user.browse(3);
+       user.open(routes::SearchMore{.searchType = "travel", .searchString = "seoul"}), user.browse(2);
+     }},
+    {"Regions",
+     [](Walker& user) {
+       user.open(routes::SearchRegion{{{"jongno"}}}), user.browse(3), user.open(routes::MapLocation{}),
+           user.browse(1);
+     }},
+    {"CheckIn", checkIn},
+    {"SignIn",
+     [](Walker& user) {
+       user.open(routes::FindPass{}), user.fillIn({TestApp::member}), user.pressText("complete");
+       brokenAtRest(user);  // closes the alert of a refusal
+       user.open(routes::Signin{}), user.fillIn({TestApp::member, TestApp::password}),
+           user.pressText("log_in");
+     },
+     asNewGuest},
+    {"SignUp",
+     [](Walker& user) {
+       const std::string email = user.newEmail();
+       user.open(routes::Signup{}), user.fillIn({email, TestApp::password});
+       user.press("btn_agree_a.png"), user.pressText("next_step");
+       user.fillIn({email.substr(0, 8)}), user.pressText("submit");
+     },
+     asNewGuest},
+    {"SocialAccount",
+     [](Walker& user) {
+       user.open(routes::Signin{}), user.pressText("login_facebook"), user.press("Continue");
+       user.open(routes::Leave{}), user.pressText("title_leave");
+     },
+     asNewGuest},
+    {"Password",
+     [](Walker& user) {
+       user.open(routes::ChangePass{}), user.fillIn({TestApp::password}), user.pressText("complete");
+     },
+     asNewMember},
+};
+
+class HostileServer : public testing::TestWithParam<Walk> {
+ protected:
+  // Shows `see` the answers that belong to the walk.
+  void walk(const std::function<void(const std::string& name, RequestEvent&)>& see) {
+    const auto begins = GetParam().begins;
+    user.network().tamper = {};
+    user.network().clearLog();
+    if (begins == atHome && user.isAtWork()) {
+      user.closeScreens();
+    } else if (begins != unlaunched) {
+      user.launch(begins != asNewGuest);
+    }
+    user.network().tamper = [&](const LoggedRequest& request, RequestEvent& answer) {
+      if (belongsToWalk(request)) see(isPicture(answer) ? "a picture" : request.name, answer);
+      return 0ms;
+    };
+    GetParam().steps(user);
+    EXPECT_EQ(brokenAtRest(user), "") << user.tree();
+    EXPECT_THAT(surroundings.touched(), testing::IsEmpty());
+    user.network().tamper = {};
+  }
+
+  // Any walk may meet the start-up and the position report, but each has its own.
+  bool belongsToWalk(const LoggedRequest& request) const {
+    const Walk& walk = GetParam();
+    if (user.ui().mc_home.getParam<routes::Intro>()) return walk.begins == unlaunched;
+    if (request.name == "tracking" || walk.steps == checkIn)
+      return request.name == "tracking" && walk.steps == checkIn;
+    return walk.begins == atHome || (walk.begins != unlaunched && user.ui().LoadingLayer.state());
+  }
+
+  Surroundings surroundings;
+  Walker user{surroundings.dataDir()};
+  Watchdog watchdog;
+};
+
+TEST_P(HostileServer, CannotBreak) {
+  const bool isThorough = qEnvironmentVariableIsSet("HOSTILE_SEED");
+  const uint64_t seed = qEnvironmentVariableIntValue("HOSTILE_SEED");
+  watchdog.watch("the walk that spoils nothing");
+  std::map<std::string, RequestEvent> answers;
+  walk([&](const std::string& name, const RequestEvent& answer) { answers.try_emplace(name, answer); });
+  ASSERT_FALSE(answers.empty());
+
+  size_t turn = std::string_view(GetParam().name).size();  // so that the walks take different thirds
+  for (const auto& [target, good] : answers) {
+    for (const Spoiling& spoiling : spoilingsOf(good, {.seed = seed, .bait = surroundings.bait()})) {
+      if (++turn % 3 != 0 && !isThorough) continue;
+      const std::string trial = target + ": " + spoiling.name + ", seed " + std::to_string(seed);
+      SCOPED_TRACE(trial);
+      watchdog.watch(trial);
+      if (isPicture(good)) user.app().images.clearTempDir();
+      int spoiled = 0;
+      walk([&](const std::string& name, RequestEvent& answer) {
+        // A spoiled list can ask for a thousand more answers of a kind.
+        if (name != target || ++spoiled > (isPicture(good) ? 30 : 2)) return;
+        if (name == "tracking") answer = good;  // the server checks in only once
+        spoiling.apply(answer);
+      });
+      if (HasFailure()) return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileServer, testing::ValuesIn(walks), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace rovido
