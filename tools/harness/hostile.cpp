@@ -135,9 +135,9 @@ const std::vector<Forger::Wrong> Forger::wrongContainers{
     [](Forger& f, const Json& good) { return f.hugeContainer(good); },
 };
 
-Spoiling replacing(std::string name, std::string body, int status = 200) {
-  return {std::move(name), [body = std::move(body), status](RequestEvent& answer) {
-            answer = {.status = status, .response = body};
+Spoiling replacing(std::string name, std::string body) {
+  return {std::move(name), [body = std::move(body)](RequestEvent& answer) {
+            answer.response = body;
           }};
 }
 
@@ -152,19 +152,31 @@ Spoiling inserting(std::string name, std::string bytes) {
           }};
 }
 
+// Most spoilings are listed and never applied, so a large body is made only then.
+Spoiling replacing(std::string name, std::string (*body)(), int status = 200) {
+  return {std::move(name), [=](RequestEvent& answer) { answer = {.status = status, .response = body()}; }};
+}
+
+std::string wildWords() { return quote(repeated("{val}\\u0000\\n가 ", 50'000)); }
+std::string wildRefusal() { return R"({"error":true,"message":)" + wildWords() + "}"; }
+std::string deepAnswer() { return R"({"status":"ok","response":)" + nested(hugeCount) + "}"; }
+std::string hugeErrorPage() { return repeated("\xF0<p>\x01", megabyte); }
+
+std::string wildMaintenancePage() {
+  const std::string texts = R"({"US":)" + wildWords() + "}";
+  return R"({"server_down":true,"response":{"server_state_info":{"server_down_title":)" + texts + R"(,"server_down_content":)" + texts + "}}}";
+}
+
 std::vector<Spoiling> spoilingsOfJson(const Json& answer, const HostileOptions& options) {
-  const std::string words = quote(repeated("{val}\\u0000\\n가 ", 50'000));
   std::vector<Spoiling> all{
       cutShort(options.seed),
       inserting("invalid UTF-8", "\xFF\xC0\x80\xED\xA0"),
       inserting("half a surrogate pair", "\\ud83d"),
       replacing("no JSON", "<html>\xFF</html>"),
-      replacing("nested 100,000 deep", R"({"status":"ok","response":)" + nested(hugeCount) + "}"),
-      replacing("an error page of a megabyte", repeated("\xF0<p>\x01", megabyte), 502),
-      replacing("a wild refusal", R"({"error":true,"message":)" + words + "}"),
-      replacing("a wild maintenance page",
-                R"({"server_down":true,"response":{"server_state_info":{"server_down_title":{"US":)" + words +
-                    R"(},"server_down_content":{"US":)" + words + "}}}}")};
+      replacing("nested 100,000 deep", deepAnswer),
+      replacing("an error page of a megabyte", hugeErrorPage, 502),
+      replacing("a wild refusal", wildRefusal),
+      replacing("a wild maintenance page", wildMaintenancePage)};
   for (Spoiling& spoiling : all) spoiling.endsReading = true;
   for (int depth = Forger::fields, end = depthOf(answer); depth < end; ++depth) {
     const bool fields = depth == Forger::fields;

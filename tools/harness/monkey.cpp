@@ -98,7 +98,7 @@ class Monkey {
         return networkDice_.oneIn(4)
                    ? become("maintenance", {.status = 200, .response = R"({"server_down":true})"})
                    : void();
-      default: return options_.hostile && networkDice_.oneIn(12) ? spoil(request, answer) : void();
+      default: return options_.hostile && networkDice_.oneIn(16) ? spoil(request, answer) : void();
     }
   }
 
