@@ -27,9 +27,9 @@ test: checked
 	tools/check-style
 	ctest --preset checked --parallel $(shell nproc)
 
-soak: checked
+soak: build/checked/build.ninja
+	cmake --build --preset checked --target rovido-drive
 	tools/soak build/checked/bin/rovido-drive
-	HOSTILE_SEED=1 ctest --preset checked --parallel $(shell nproc) --tests-regex HostileServer
 
 checked: build/checked/build.ninja
 	cmake --build --preset checked

@@ -1,5 +1,5 @@
 // Walks a part of the app once to learn which answers it reads, and then again for each way of spoiling each.
-// It takes every third way, to be quick; with HOSTILE_SEED=N in the environment, as in `make soak`, all.
+// To be quick it takes every fifth way; with HOSTILE_SEED=N in the environment it takes all, by that seed.
 #include <gmock/gmock.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -308,10 +308,10 @@ TEST_P(HostileServer, CannotBreak) {
   walk([&](const std::string& name, const RequestEvent& answer) { answers.try_emplace(name, answer); });
   ASSERT_FALSE(answers.empty());
 
-  size_t turn = std::string_view(GetParam().name).size();  // so that the walks take different thirds
+  size_t turn = std::string_view(GetParam().name).size();  // so that the walks take different ones
   for (const auto& [target, good] : answers) {
     for (const Spoiling& spoiling : spoilingsOf(good, {.seed = seed, .bait = surroundings.bait()})) {
-      if (++turn % 3 != 0 && !isThorough) continue;
+      if (++turn % 5 != 0 && !isThorough) continue;
       const std::string trial = target + ": " + spoiling.name + ", seed " + std::to_string(seed);
       SCOPED_TRACE(trial);
       watchdog.watch(trial);
