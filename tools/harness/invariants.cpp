@@ -55,7 +55,8 @@ std::string brokenOnStacks(const Driver& driver) {
       backActions += scene->backActionCount();
     }
   }
-  return backActions > 0 && backActions > openOverlays(driver) ? "a back-key action outlives its overlay" : "";
+  return backActions > 0 && backActions > openOverlays(driver) ? "a back-key action outlives its overlay"
+                                                               : "";
 }
 
 }  // namespace
@@ -83,11 +84,11 @@ size_t openOverlays(const Driver& driver) {
 
 bool showsMaintenancePage(const Driver& driver) { return !driver.ui().ServerDownLayer.children().empty(); }
 
-LiveCounts LiveCounts::of(const Driver& driver) {
+size_t objectsOutsideScreens(const Driver& driver) {
   const Ui& ui = driver.ui();
   size_t onStacks = 0;
   for (SceneStack* stack : ui.allStacks()) onStacks += sumOver(*stack, [](DisplayObject&) { return 1U; });
-  return {onStacks, ui.objectCount() - onStacks, ui.scheduler.taskCount(), ui.frameEnded.size()};
+  return ui.objectCount() - onStacks;
 }
 
 }  // namespace rovido::harness

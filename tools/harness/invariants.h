@@ -14,14 +14,7 @@ std::string brokenAtRest(Driver& driver);
 // Dialogs, viewers, panels and the check-in popup: all that the back key would close.
 size_t openOverlays(const Driver& driver);
 bool showsMaintenancePage(const Driver& driver);
-
-struct LiveCounts {
-  static LiveCounts of(const Driver& driver);
-
-  size_t screenObjects = 0;
-  size_t otherObjects = 0;  // in the layers above the screens, or nowhere
-  size_t timers = 0;
-  size_t listeners = 0;
-};
+// In the layers above the screens, or nowhere on the stage.
+size_t objectsOutsideScreens(const Driver& driver);
 
 }  // namespace rovido::harness

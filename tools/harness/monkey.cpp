@@ -153,19 +153,21 @@ class Monkey {
 
   // The roots load more as they are scrolled, and differ from user to user; the rest is always the same.
   void checkCounts() {
-    const LiveCounts counts = LiveCounts::of(driver_);
-    if (!atRoots_) atRoots_ = counts;
-    const auto compare = [&](const char* what, size_t LiveCounts::*count, size_t slack) {
-      if (counts.*count <= *atRoots_.*count + slack) return;
-      fail(std::string(what) + " creep, from " + std::to_string(*atRoots_.*count) + " to " +
-           std::to_string(counts.*count));
+    constexpr size_t noticeGroups = 2;  // the popup's and the banner's, made when first needed
+    constexpr size_t passingTimers = 4;
+    const LiveCounts counts = driver_.liveCounts();
+    const size_t outside = objectsOutsideScreens(driver_);
+    if (!atRoots_) atRoots_ = {counts, outside};
+    const auto hold = [this](const char* what, size_t count, size_t first, size_t slack) {
+      if (count > first + slack)
+        fail(what + (" creep, from " + std::to_string(first) + " to " + std::to_string(count)));
     };
-    compare("the objects outside the screens", &LiveCounts::otherObjects,
-            2);  // the popup's and the banner's group
+    const auto& [first, firstOutside] = *atRoots_;
+    hold("the objects outside the screens", outside, firstOutside, noticeGroups);
     if (options_.hostile) return;
-    compare("the listeners", &LiveCounts::listeners, 8);
-    compare("the timers", &LiveCounts::timers, 4);
-    compare("the roots' objects", &LiveCounts::screenObjects, atRoots_->screenObjects);
+    hold("the timers", counts.timers, first.timers, passingTimers);
+    hold("the listeners", counts.listeners, first.listeners, first.listeners);
+    hold("the objects", counts.objects, first.objects, first.objects);
   }
 
   // ---- What it tells.
@@ -211,7 +213,7 @@ class Monkey {
   int eventsAsMember_ = 0;
   std::map<std::string, int> eventsOn_;  // by screen
   std::deque<std::string> recent_;
-  std::optional<LiveCounts> atRoots_;  // at the first visit
+  std::optional<std::pair<LiveCounts, size_t>> atRoots_;  // at the first visit
 };
 
 }  // namespace
