@@ -14,7 +14,9 @@ class Dice {
   uint64_t next() { return engine_(); }
   size_t below(size_t limit) { return next() % limit; }
   bool oneIn(size_t times) { return below(times) == 0; }
-  double between(double low, double high) { return low + (high - low) * static_cast<double>(below(1001)) / 1000; }
+  double between(double low, double high) {
+    return low + (high - low) * static_cast<double>(below(1001)) / 1000;
+  }
   const auto& pick(const auto& choices) { return choices[below(std::size(choices))]; }
 
  private:

@@ -15,7 +15,8 @@ constexpr size_t hugeCount = 100'000;
 
 std::string repeated(std::string_view piece, size_t bytes) {
   std::string text(piece);
-  while (text.size() < bytes) text += text.substr(0, (bytes - text.size() + piece.size() - 1) / piece.size() * piece.size());
+  while (text.size() < bytes)
+    text += text.substr(0, (bytes - text.size() + piece.size() - 1) / piece.size() * piece.size());
   return text;
 }
 
@@ -30,8 +31,8 @@ int depthOf(const Json& json) {
   return isContainer(json) ? deepest + 1 : 0;
 }
 
-// Writes an answer anew, with wrong values in it. Each value starts at a seeded place in a table of wrongs and
-// moves on by one with every round, so that it has met them all when the table has gone round.
+// Writes an answer anew, with wrong values in it. Each value starts at a seeded place in a table of wrongs
+// and moves on by one with every round, so that it has met them all when the table has gone round.
 class Forger {
  public:
   static constexpr int fields = 0;  // in place of a depth: every plain value inside the envelope
@@ -42,7 +43,11 @@ class Forger {
   static const std::vector<Wrong> wrongContainers;
 
   Forger(HostileOptions options, int depth, size_t round)
-      : options_(std::move(options)), places_(options_.seed), choices_(options_.seed + round), depth_(depth), round_(round) {}
+      : options_(std::move(options)),
+        places_(options_.seed),
+        choices_(options_.seed + round),
+        depth_(depth),
+        round_(round) {}
 
   std::string write(const Json& json, int depth = 0) {
     const bool isAimedAt = depth_ == fields ? depth > 1 && !isContainer(json)
@@ -91,9 +96,11 @@ class Forger {
   // A picture's address stays one that answers.
   std::string pathPieces(const Json& good) {
     const std::string name = options_.bait.substr(options_.bait.rfind('/') + 1);
-    const std::string path = oneOf({"../" + name, "../../" + name, repeated("../", 60) + options_.bait, options_.bait,
-                                    "file://" + options_.bait, "..", "..\\..\\" + name, "%2e%2e%2f" + name});
-    return Json(good.text().starts_with("http") && choices_.oneIn(2) ? good.text() + "?/" + path : path).encode();
+    const std::string path =
+        oneOf({"../" + name, "../../" + name, repeated("../", 60) + options_.bait, options_.bait,
+               "file://" + options_.bait, "..", "..\\..\\" + name, "%2e%2e%2f" + name});
+    return Json(good.text().starts_with("http") && choices_.oneIn(2) ? good.text() + "?/" + path : path)
+        .encode();
   }
 
   HostileOptions options_;
@@ -111,17 +118,28 @@ std::string dropped(Forger&, const Json&) { return {}; }
 const std::vector<Forger::Wrong> Forger::wrongFields{
     kept,
     dropped,
-    [](Forger& f, const Json&) { return f.oneOf({"null", "\"\"", "\" \""}); },
+    [](Forger& f, const Json&) {
+      return f.oneOf({"null", "\"\"", "\" \""});
+    },
     kept,
-    [](Forger& f, const Json&) { return f.oneOf({"{}", "[]", "[[1],{\"id\":[]}]", nested(40)}); },
-    [](Forger& f, const Json& good) { return good.isTrue() ? "false" : f.oneOf({"true", "true", "\"x\""}); },
+    [](Forger& f, const Json&) {
+      return f.oneOf({"{}", "[]", "[[1],{\"id\":[]}]", nested(40)});
+    },
+    [](Forger& f, const Json& good) {
+      return good.isTrue() ? "false" : f.oneOf({"true", "true", "\"x\""});
+    },
     kept,
-    [](Forger& f, const Json&) { return f.oneOf({"1e308", "\"1e308\"", "18446744073709551615", "2147483647"}); },
-    [](Forger& f, const Json&) { return f.oneOf({"-1e308", "-9223372036854775808", "-1", "0", "5e-324"}); },
+    [](Forger& f, const Json&) {
+      return f.oneOf({"1e308", "\"1e308\"", "18446744073709551615", "2147483647"});
+    },
+    [](Forger& f, const Json&) {
+      return f.oneOf({"-1e308", "-9223372036854775808", "-1", "0", "5e-324"});
+    },
     kept,
     [](Forger& f, const Json&) { return f.hugeText(); },
     [](Forger& f, const Json&) {
-      return quote(f.oneOf({R"(\u0000\u0001a\u001b[2J\u007f\r\n\t\b)", R"(\n\n \n)", R"(\u202ea\u200d\ufeff\uffff\u2028\u0301)"}));
+      return quote(f.oneOf({R"(\u0000\u0001a\u001b[2J\u007f\r\n\t\b)", R"(\n\n \n)",
+                            R"(\u202ea\u200d\ufeff\uffff\u2028\u0301)"}));
     },
     [](Forger& f, const Json& good) { return f.pathPieces(good); },
     [](Forger&, const Json&) { return quote("{val}{val1}{val2}{USER_NICK_NAME}%s%n%1$&<b>\\\\1{"); },
@@ -129,26 +147,31 @@ const std::vector<Forger::Wrong> Forger::wrongFields{
 
 const std::vector<Forger::Wrong> Forger::wrongContainers{
     dropped,
-    [](Forger& f, const Json&) { return f.oneOf({"null", "false", "\"text\"", "1e308"}); },
+    [](Forger& f, const Json&) {
+      return f.oneOf({"null", "false", "\"text\"", "1e308"});
+    },
     [](Forger&, const Json& good) -> std::string { return good.isArray() ? "[]" : "{}"; },
-    [](Forger&, const Json& good) -> std::string { return good.isArray() ? "{\"0\":{}}" : "[null,{},\"\",[7]]"; },
+    [](Forger&, const Json& good) -> std::string {
+      return good.isArray() ? "{\"0\":{}}" : "[null,{},\"\",[7]]";
+    },
     [](Forger& f, const Json& good) { return f.hugeContainer(good); },
 };
 
 Spoiling replacing(std::string name, std::string body) {
-  return {std::move(name), [body = std::move(body)](RequestEvent& answer) {
-            answer.response = body;
-          }};
+  return {std::move(name), [body = std::move(body)](RequestEvent& answer) { answer.response = body; }};
 }
 
 Spoiling cutShort(uint64_t seed) {
-  return {"cut short", [seed](RequestEvent& answer) { answer.response.resize(Dice(seed).below(answer.response.size() + 1)); }};
+  return {"cut short", [seed](RequestEvent& answer) {
+            answer.response.resize(Dice(seed).below(answer.response.size() + 1));
+          }};
 }
 
 // Right after the last opening quote of a value.
 Spoiling inserting(std::string name, std::string bytes) {
   return {std::move(name), [bytes = std::move(bytes)](RequestEvent& answer) {
-            if (const size_t at = answer.response.rfind(":\""); at != std::string::npos) answer.response.insert(at + 2, bytes);
+            if (const size_t at = answer.response.rfind(":\""); at != std::string::npos)
+              answer.response.insert(at + 2, bytes);
           }};
 }
 
@@ -164,27 +187,29 @@ std::string hugeErrorPage() { return repeated("\xF0<p>\x01", megabyte); }
 
 std::string wildMaintenancePage() {
   const std::string texts = R"({"US":)" + wildWords() + "}";
-  return R"({"server_down":true,"response":{"server_state_info":{"server_down_title":)" + texts + R"(,"server_down_content":)" + texts + "}}}";
+  return R"({"server_down":true,"response":{"server_state_info":{"server_down_title":)" + texts +
+         R"(,"server_down_content":)" + texts + "}}}";
 }
 
 std::vector<Spoiling> spoilingsOfJson(const Json& answer, const HostileOptions& options) {
-  std::vector<Spoiling> all{
-      cutShort(options.seed),
-      inserting("invalid UTF-8", "\xFF\xC0\x80\xED\xA0"),
-      inserting("half a surrogate pair", "\\ud83d"),
-      replacing("no JSON", "<html>\xFF</html>"),
-      replacing("nested 100,000 deep", deepAnswer),
-      replacing("an error page of a megabyte", hugeErrorPage, 502),
-      replacing("a wild refusal", wildRefusal),
-      replacing("a wild maintenance page", wildMaintenancePage)};
+  std::vector<Spoiling> all{cutShort(options.seed),
+                            inserting("invalid UTF-8", "\xFF\xC0\x80\xED\xA0"),
+                            inserting("half a surrogate pair", "\\ud83d"),
+                            replacing("no JSON", "<html>\xFF</html>"),
+                            replacing("nested 100,000 deep", deepAnswer),
+                            replacing("an error page of a megabyte", hugeErrorPage, 502),
+                            replacing("a wild refusal", wildRefusal),
+                            replacing("a wild maintenance page", wildMaintenancePage)};
   for (Spoiling& spoiling : all) spoiling.endsReading = true;
   for (int depth = Forger::fields, end = depthOf(answer); depth < end; ++depth) {
     const bool fields = depth == Forger::fields;
     for (size_t round = 0; round < (fields ? Forger::wrongFields : Forger::wrongContainers).size(); ++round) {
       const std::string what = fields ? "wrong fields" : "wrong containers at depth " + std::to_string(depth);
-      all.push_back({what + ", round " + std::to_string(round), [=](RequestEvent& event) {
+      all.push_back({what + ", round " + std::to_string(round),
+                     [=](RequestEvent& event) {
                        event.response = Forger(options, depth, round).write(Json::decode(event.response));
-                     }, depth == 1});
+                     },
+                     depth == 1});
     }
   }
   return all;
@@ -203,25 +228,31 @@ Spoiling plainPicture(int width, int height) {
 // A JPEG's frame header says how large it is.
 Spoiling claiming(std::string name, std::string heightAndWidth) {
   return {std::move(name), [size = std::move(heightAndWidth)](RequestEvent& answer) {
-            if (const size_t at = answer.response.find("\xFF\xC0"); at != std::string::npos) answer.response.replace(at + 5, 4, size);
+            if (const size_t at = answer.response.find("\xFF\xC0"); at != std::string::npos)
+              answer.response.replace(at + 5, 4, size);
           }};
 }
 
 std::vector<Spoiling> spoilingsOfPicture(const HostileOptions& options) {
   const auto scramble = [seed = options.seed](RequestEvent& answer) {
     Dice dice(seed);
-    for (size_t at = 3; at < answer.response.size(); at += 1 + dice.below(300)) answer.response[at] = static_cast<char>(dice.next());
+    for (size_t at = 3; at < answer.response.size(); at += 1 + dice.below(300))
+      answer.response[at] = static_cast<char>(dice.next());
   };
-  return {replacing("empty", ""),
-          replacing("a web page", "<html></html>"),
-          replacing("a drawing that names a file", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"><image width="9" height="9" href=")" + options.bait + "\"/></svg>"),
-          replacing("a bare header", "GIF89a\x40\x01\x40\x01\x01\x01\x01"),
-          cutShort(options.seed),
-          {"scrambled", scramble},
-          claiming("claims 65,000 x 65,000 pixels", "\xFD\xE8\xFD\xE8"),
-          plainPicture(1, 1),
-          plainPicture(1, 8000),
-          plainPicture(8000, 1)};
+  return {
+      replacing("empty", ""),
+      replacing("a web page", "<html></html>"),
+      replacing(
+          "a drawing that names a file",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"><image width="9" height="9" href=")" +
+              options.bait + "\"/></svg>"),
+      replacing("a bare header", "GIF89a\x40\x01\x40\x01\x01\x01\x01"),
+      cutShort(options.seed),
+      {"scrambled", scramble},
+      claiming("claims 65,000 x 65,000 pixels", "\xFD\xE8\xFD\xE8"),
+      plainPicture(1, 1),
+      plainPicture(1, 8000),
+      plainPicture(8000, 1)};
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace rovido::harness {
 struct Spoiling {
   std::string name;
   std::function<void(RequestEvent&)> apply;  // to this answer, or to another of its kind
-  bool endsReading = false;  // the envelope itself is spoiled, so nothing inside it is read
+  bool endsReading = false;                  // the envelope itself is spoiled, so nothing inside it is read
 };
 
 struct HostileOptions {
