@@ -32,6 +32,8 @@ QFont QtFonts::qtFont(FONT face, double pixelSize) const {
 }
 
 std::optional<double> QtFonts::advance(char32_t code, FONT face) {
+  // Asking the font reads a glyph's whole outline, and all Hangul syllables are equally wide.
+  if (code >= U'가' && code <= U'힣') code = U'가';
   Face& cached = faces_[language_][face == FONT::BOLD ? 1 : 0];
   const auto [entry, isNew] = cached.advances.try_emplace(code);
   if (!isNew) return entry->second;
