@@ -13,13 +13,7 @@ void PrintTo(const LiveCounts& counts, std::ostream* out) {
 
 namespace {
 
-// The home tab moves by itself, so counts are taken where its banner rests and its ticker has nothing to
-// tell.
-harness::LiveCounts countsAtRest(TestApp& app) {
-  app.rest();
-  return app.liveCounts();
-}
-
+// With no places nearby, or the home tab's ticker would come and go between two counts.
 void launchQuietly(TestApp& app) {
   app.network().answer("tracking", Json::object({}));
   app.app().stores.APP_SETTING.is_phototoon_popup = false;
@@ -29,7 +23,7 @@ void launchQuietly(TestApp& app) {
 TEST(Leaks, AThousandDetailsLeaveNothingBehind) {
   TestApp app;
   launchQuietly(app);
-  const auto before = countsAtRest(app);
+  const auto before = app.liveCounts();
   for (int visit = 0; visit < 1000; ++visit) {
     // Most are closed as soon as they stand, with their further requests still on the way.
     const bool lingers = visit % 20 == 0;
@@ -41,19 +35,19 @@ TEST(Leaks, AThousandDetailsLeaveNothingBehind) {
     ASSERT_GT(app.liveCounts().listeners, before.listeners);
     app.pressBack();
   }
-  EXPECT_EQ(countsAtRest(app), before);
+  EXPECT_EQ(app.liveCounts(), before);
 }
 
 TEST(Leaks, AHundredSoftRestartsLeaveNothingBehind) {
   TestApp app({.phone = Os::iphone});  // which listens for its location, where Android asks
   launchQuietly(app);
-  const auto before = countsAtRest(app);
+  const auto before = app.liveCounts();
   for (int restart = 0; restart < 100; ++restart) {
     app.app().restart.softRestart({.stopsTracking = restart % 2 == 0});
     app.rest();
   }
   EXPECT_EQ(app.network().count("getMainBanner"), 101);
-  EXPECT_EQ(countsAtRest(app), before);
+  EXPECT_EQ(app.liveCounts(), before);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QImage>
+
 #include "support/paged_list_steps.h"
 
 namespace rovido {
@@ -78,6 +80,12 @@ TEST_F(CourseTab, FilterKeepsOneTypeOnAndLocksDistanceWithoutGps) {
   app.press("btn_submit.png");
   EXPECT_EQ(network.last("getCourseList")["filter_option"],
             R"({"city":[],"sort":"latest","type":["festival"]})");
+}
+
+TEST_F(CourseTab, AsksForNoPaintWhileItRestsThoughTheHomeTabMovesUnseen) {
+  app.paint();
+  app.wait(20s);
+  EXPECT_FALSE(app.ui().needsPaint());
 }
 
 TEST_F(CourseTab, BackKeyClosesTheFilterThenLeavesForTheHomeTab) {

@@ -35,6 +35,7 @@ class PaintingApp : public harness::Driver {
     settle();
     ui().MENU->changeTab(tab);
     settle();
+    turn();
   }
 
   // One frame, as the window makes it: answers, timers and motions, then the paint.
@@ -156,6 +157,7 @@ void OpenContentDetail(benchmark::State& state) {
 
 void BreakLongText(benchmark::State& state) {
   PaintingApp app;
+  app.launch(homeTab);
   const std::string text = koreanText(5000);
   for (auto _ : state) {
     myText::newText(app.ui().root(), text, {.width = 560_w}).remove();
