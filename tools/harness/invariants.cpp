@@ -59,6 +59,19 @@ std::string brokenOnStacks(const Driver& driver) {
                                                                : "";
 }
 
+// Native widgets lie above the canvas, so they must make way for an overlay, and come back after it.
+std::string brokenOnNativeWidgets(const Driver& driver, const SceneObject& top) {
+  Ui& ui = driver.ui();
+  bool isCovered = driver.app().tracking.popup.isShowing();
+  for (Group* layer : {&ui.ViewerLayer, &ui.AlertLayer, &ui.InputLayer, &ui.TutorialLayer})
+    isCovered |= sumOver(*layer, isOpenOverlay) > 0;
+  for (const DisplayObject* widget : top.getNativeDisplay()) {
+    if (isCovered && widget->isShown()) return "a native widget lies over an overlay";
+    if (!widget->isShown() && openOverlays(driver) == 0) return "a native widget stays hidden";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string brokenAtRest(Driver& driver) {
@@ -75,7 +88,8 @@ std::string brokenAtRest(Driver& driver) {
   const SceneObject* top = driver.app().topScreen();
   if (!top || !top->isShown()) return "no screen is on view";
   if (top->entry().fileName != driver.topScreen()) return "the back key goes to a screen that is covered";
-  return brokenOnStacks(driver);
+  const std::string broken = brokenOnStacks(driver);
+  return broken.empty() ? brokenOnNativeWidgets(driver, *top) : broken;
 }
 
 size_t openOverlays(const Driver& driver) {

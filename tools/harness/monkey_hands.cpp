@@ -241,7 +241,7 @@ void openUnlinkedScreen(Driver& driver, Dice& dice) {
   Services& app = driver.app();
   const bool isMember = !app.USER_INFO.isGuest();
   const Position position = driver.phone().device.position();
-  switch (dice.below(6)) {
+  switch (dice.below(9)) {
     case 0: return isMember ? app.go(routes::ChangePass{}) : void();
     case 1: return isMember && app.USER_INFO.user_id.text != memberId ? app.go(routes::Leave{}) : void();
     case 2:
@@ -251,6 +251,9 @@ void openUnlinkedScreen(Driver& driver, Dice& dice) {
       return app.go(routes::WeblinkDetail{
           {.id = {"by-train"}, .title = "By train", .url = HeadlessPhone::sampleOrigin}});
     case 4: return app.go(routes::MapTravelEtc{.id = {"bukchon"}, .title = "Bukchon", .position = position});
+    case 5: return app.go(routes::MapNavi{.title = "Bukchon", .target = position});
+    case 6: return app.go(routes::MapStamp{.id = {"seoul-stamps"}, .title = "Seoul"});
+    case 7: return app.go(routes::MapFeatured{.id = {"markets"}, .title = "Markets"});
     default: return app.go(routes::MapLocation{});
   }
 }
