@@ -66,6 +66,7 @@ std::string brokenOnNativeWidgets(const Driver& driver, const SceneObject& top) 
   for (Group* layer : {&ui.ViewerLayer, &ui.AlertLayer, &ui.InputLayer, &ui.TutorialLayer})
     isCovered |= sumOver(*layer, isOpenOverlay) > 0;
   for (const DisplayObject* widget : top.getNativeDisplay()) {
+    if (widget->ancestor<Overlay>()) continue;
     if (isCovered && widget->isShown()) return "a native widget lies over an overlay";
     if (!widget->isShown() && openOverlays(driver) == 0) return "a native widget stays hidden";
   }

@@ -154,7 +154,7 @@ class Monkey {
   // The roots load more as they are scrolled, and differ from user to user; the rest is always the same.
   void checkCounts() {
     constexpr size_t noticeGroups = 2;  // the popup's and the banner's, made when first needed
-    constexpr size_t passingTimers = 4;
+    constexpr size_t cardTimers = 30;   // a card has one until the first position comes
     const LiveCounts counts = driver_.liveCounts();
     const size_t outside = objectsOutsideScreens(driver_);
     if (!atRoots_) atRoots_ = {counts, outside};
@@ -165,7 +165,7 @@ class Monkey {
     const auto& [first, firstOutside] = *atRoots_;
     hold("the objects outside the screens", outside, firstOutside, noticeGroups);
     if (options_.hostile) return;
-    hold("the timers", counts.timers, first.timers, passingTimers);
+    hold("the timers", counts.timers, first.timers, cardTimers);
     hold("the listeners", counts.listeners, first.listeners, first.listeners);
     hold("the objects", counts.objects, first.objects, first.objects);
   }
