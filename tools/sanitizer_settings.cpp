@@ -5,4 +5,8 @@ extern "C" {
 // An abort, unlike an exit, lets the monkey's watchdog name the step.
 const char* __asan_default_options() { return "abort_on_error=1"; }
 const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+
+// Qt's X11 plug-in looks for the session bus, and the bus library keeps a buffer for good.
+const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+const char* __lsan_default_options() { return "print_suppressions=0"; }
 }

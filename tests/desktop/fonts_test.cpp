@@ -20,5 +20,14 @@ TEST(Fonts, MeasureEveryHangulSyllableAsWideAsItIsDrawn) {
   }
 }
 
+TEST(Fonts, MeasureALineOfEmojiOnlyAsFarAsItIsDrawn) {
+  const auto smiles = [](int count) { return QString("😀").repeated(count).toStdString(); };
+  QtFonts fonts;
+  const double ten = fonts.width(smiles(10), {.size = 20});
+  EXPECT_GT(ten, 100);
+  EXPECT_DOUBLE_EQ(fonts.width(smiles(10), {.size = 10}), ten / 2);
+  EXPECT_EQ(fonts.width(smiles(8000), {.size = 20}), fonts.width(smiles(500), {.size = 20}));
+}
+
 }  // namespace
 }  // namespace rovido::desktop

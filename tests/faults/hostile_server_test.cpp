@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "base/screen.h"
+#include "base/text.h"
 #include "components/services.h"
 #include "components/viewers.h"
 #include "harness/dice.h"
@@ -107,6 +108,12 @@ class Walker : public Driver {
     if (const auto found = find(target)) tap(found->bounds.center());
     rest();
   }
+  // Level with the target.
+  void press(const std::string& target, double x) {
+    if (const auto found = find(target)) tap(Point{x, found->bounds.center().y});
+    rest();
+  }
+  void pressSave() { press(sees("btn_like_a.png") ? "btn_like_a.png" : "btn_like_b.png"); }
   void pressText(std::string_view key) { press(app().getMessage(key)); }
 
   // The first text goes into the first field, and the last into all that are left.
@@ -225,6 +232,7 @@ const Walk walks[] = {
      [](Walker& user) {
        user.open(routes::SearchEngine{});
        user.fillIn({"seoul"});
+       for (auto* field : user.phone().widgets.visibleWidgets()) user.phone().widgets.focus(*field);
        if (user.phone().widgets.focused()) user.submit();
        user.rest(), user.browse(3);
        user.open(routes::SearchMore{.searchType = "travel", .searchString = "seoul"}), user.browse(2);
@@ -235,6 +243,14 @@ const Walk walks[] = {
            user.browse(1);
      }},
     {"CheckIn", checkIn},
+    {"Buttons",
+     [](Walker& user) {
+       user.press("title_right_now.png", screen().w - 50_w);
+       user.open(routes::CourseDetail{{.id = {"royal-seoul"}}}), user.pressSave();
+       user.open(routes::FeaturedDetail{{.id = {"markets"}}}), user.pressSave();
+       user.open(routes::ContentDetail{{.id = {"haeundae"}}}), user.pressSave();
+       user.press("btn_review_a.png");
+     }},
     {"SignIn",
      [](Walker& user) {
        user.open(routes::FindPass{}), user.fillIn({TestApp::member}), user.pressText("complete");
@@ -310,6 +326,7 @@ TEST_P(HostileServer, CannotBreak) {
 
   size_t turn = std::string_view(GetParam().name).size();  // so that the walks take different ones
   for (const auto& [target, good] : answers) {
+    printLine("Spoiling " + target);
     for (const Spoiling& spoiling : spoilingsOf(good, {.seed = seed, .bait = surroundings.bait()})) {
       if (++turn % 5 != 0 && !isThorough) continue;
       const std::string trial = target + ": " + spoiling.name + ", seed " + std::to_string(seed);
