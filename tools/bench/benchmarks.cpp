@@ -1,6 +1,7 @@
 // The benchmarks. Each works the real app on the headless phone, in Korean, against the sample catalogue.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "bench/flinger.h"
@@ -117,14 +118,31 @@ void FrameCopy(benchmark::State& state) {
   }
 }
 
-// Through the last hundred rows of a list that has as many as the argument says.
+// Through the last hundred rows of a list that has as many as the argument says. The reader takes at most
+// `Json::longestList` items from one answer, so a long list comes in pages, as the server would send it, and
+// an empty page ends it.
 void CourseListFling(benchmark::State& state) {
   const auto rows = static_cast<size_t>(state.range());
+  const size_t pageRows = std::min(rows, Json::longestList);
   PaintingApp app;
-  app.network().answer("getCourseList", courseList(rows));
+  app.network().answer("getCourseList", courseList(pageRows));
   app.launch(courseTab);
+  const auto nextPage = [&app] {
+    app.list().scrollToPosition(app.list().endPosition());
+    app.wheel(screen().center(), {0, -1});
+    app.settle();
+  };
+  for (size_t loaded = pageRows; loaded < rows; loaded += pageRows) nextPage();
+  app.network().answer("getCourseList", Json::object({{"course_info", Json::array({})}}));
+  nextPage();
+
   const double rowHeight = SCALE::THUMB_HEIGHT_1 + SCALE::SCROLL_CONTENT_GAP;
-  fling(state, app, -rowHeight * static_cast<double>(rows - 100), app.list().endPosition());
+  const double near = -rowHeight * static_cast<double>(rows - 100);
+  if (app.list().endPosition() > near) {
+    state.SkipWithError("the list is shorter than it should be");
+    return;
+  }
+  fling(state, app, near, app.list().endPosition());
 }
 
 void HomeFling(benchmark::State& state) {
