@@ -33,7 +33,7 @@ void Restart::softRestart(const RestartOptions& options) {
     if (std::exchange(resetIsDue_, false)) resetLocalData();
     tracking_.NEAR_BY.clear();
     clearStage();
-    ui_.mc_home.go(routes::Intro{}, {.tran = Transition::past});
+    ui_.mc_home.go(routes::Intro{.reboot = true}, {.tran = Transition::past});
   });
 }
 

@@ -12,7 +12,7 @@ TEST_F(SampleServer, SendsTheLanguagePackOnlyToAPhoneThatLacksIt) {
   Json first = phone.post("getLanguagePack", {{"language_version", "1"}});
   EXPECT_EQ(first["message"], "required");
   EXPECT_EQ(first["response"]["language_pack"]["alert_title"]["US"], "Rovido");
-  EXPECT_EQ(first["response"]["language_pack"]["please_email"]["US"], "please email");
+  EXPECT_EQ(first["response"]["language_pack"]["please_email"]["US"], "Please enter your e-mail address.");
   const Json version = first["response"]["language_version"];
   EXPECT_GT(version, 1);
   EXPECT_NE(phone.post("getLanguagePack", {{"language_version", version.dump()}})["message"], "required");
