@@ -1,3 +1,4 @@
+#include "managers/published.h"
 #include "support/test_app.h"
 
 namespace rovido {
@@ -32,6 +33,39 @@ TEST(Home, FirstLaunchLeadsThroughTheTutorialOnce) {
   app.relaunch();
   app.rest();
   EXPECT_TRUE(app.sees("btn_radar_text.png"));
+}
+
+TEST(Home, BuildsItsSectionsInTurnAndOnlyTheLastAnswerEndsTheStartUp) {
+  TestApp app;
+  auto& network = app.network();
+  network.hold("getScreenMain");
+  network.hold("getBestCourse");
+  app.start();
+  app.rest();
+  EXPECT_EQ(network.count("getMainBanner"), 1);
+  EXPECT_EQ(network.last("getFeed")["page_size"], "5");
+  EXPECT_EQ(network.count("getBestCourse"), 0);
+
+  network.release("getScreenMain");
+  app.rest();
+  EXPECT_EQ(network.count("getBestCourse"), 1);
+  EXPECT_TRUE(app.ui().IntroLayer.state());
+  EXPECT_FALSE(app.sees("checkin/01.png"));
+
+  network.release("getBestCourse");
+  app.rest();
+  EXPECT_FALSE(app.ui().IntroLayer.state());
+  EXPECT_TRUE(app.sees("checkin/01.png"));
+  EXPECT_FALSE(app.app().published.BEST_COURSE.empty());
+
+  // A refresh brings the best courses anew, and nothing of the start-up again.
+  app.pressBack();
+  network.answer("getBestCourse", listOf("course_info", {Json::object({{"id", "new"}, {"title", "New"}})}));
+  pullDown(app, 300);
+  ASSERT_EQ(app.app().published.BEST_COURSE.size(), 1);
+  EXPECT_EQ(app.app().published.BEST_COURSE.front().title, "New");
+  EXPECT_FALSE(app.sees("checkin/01.png"));
+  EXPECT_EQ(app.alert(), "");
 }
 
 TEST(Home, EmptyAnswersStillEndTheStartUpAndARefresh) {
