@@ -1,6 +1,7 @@
 // Searching by keyword and by region, and the lists behind the result groups.
 #include "routes/search.h"
 
+#include "engine/text.h"
 #include "harness/headless_phone.h"
 #include "managers/published.h"
 #include "support/blank_screen.h"
@@ -351,6 +352,21 @@ TEST_F(RegionSearch, PickerKeepsItsChoiceAcrossStatesAndCountriesUntilReset) {
   EXPECT_EQ(dots(), 0);
   EXPECT_TRUE(app.sees("Bay"));
   EXPECT_EQ(complete(), "[]");
+}
+
+TEST_F(RegionSearch, ResetTurnsOffTheAllEntryOfAStateWithoutBundles) {
+  app.app().published.NEW_REGION_DATA = {{"South", {{"Desert", {}}}}};
+  const std::string all = app.message("sc_choose_region_all_select");
+  const auto allColour = [&] {
+    const Point entry = app.find(all)->bounds.center();
+    return dynamic_cast<Text&>(*app.ui().listenersAt(entry).front()->asGroup()->children().back()).color();
+  };
+  openPicker();
+  EXPECT_EQ(allColour(), COLOR::PRIMARY_DEEP);
+  app.press("btn_reset_a.png");
+  EXPECT_EQ(allColour(), grey(136));
+  app.press(all);
+  EXPECT_EQ(allColour(), COLOR::PRIMARY_DEEP);
 }
 
 }  // namespace

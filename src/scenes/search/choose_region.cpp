@@ -66,7 +66,10 @@ class ChooseRegion final : public Screen<routes::ChooseRegion> {
   void create() override {
     auto& frame = newScreenFrame(
         *this, {.title = app.getMessage("sc_choose_region_title"), .button = BackButton::close});
-    frame.addBarButton(G_IMG_DIR + "choose_region/btn_reset", changing([this] { selection_ = {}; }));
+    frame.addBarButton(G_IMG_DIR + "choose_region/btn_reset", changing([this] {
+                         selection_ = {};
+                         allOffByReset_ = true;
+                       }));
 
     const Rect body = frame.bodyArea();
     const Rect countryBar{0, body.top, body.right, body.top + 80_h};
@@ -156,8 +159,10 @@ class ChooseRegion final : public Screen<routes::ChooseRegion> {
   void showState(const RegionState& state) {
     if (std::exchange(state_, &state) == &state) return;
     clear(*bundles_);
+    allOffByReset_ = false;
     addEntry(
-        app.getMessage("sc_choose_region_all_select"), [this, &state] { return selection_.hasAll(state); },
+        app.getMessage("sc_choose_region_all_select"),
+        [this, &state] { return !allOffByReset_ && selection_.hasAll(state); },
         [this, &state] { selection_.toggleAll(state); });
     for (const RegionBundle& bundle : state.bundle) {
       addEntry(
@@ -180,9 +185,11 @@ class ChooseRegion final : public Screen<routes::ChooseRegion> {
     setAction(entry, changing(std::move(toggle)));
   }
 
-  // An action after which every tab, row and entry takes its look anew.
+  // An action after which every tab, row and entry takes its look anew. Only a reset leaves the "all" entry
+  // off by itself, for a state without bundles, until the next tap.
   Action changing(Action change) {
     return [this, change = std::move(change)] {
+      allOffByReset_ = false;
       change();
       changed_();
     };
@@ -192,6 +199,7 @@ class ChooseRegion final : public Screen<routes::ChooseRegion> {
   const RegionCountry* country_ = nullptr;
   const RegionState* state_ = nullptr;
   Selection selection_;
+  bool allOffByReset_ = false;
   Signal<> changed_;
   Weak<ListView> states_, bundles_;
 };
