@@ -113,14 +113,29 @@ TEST(StartUp, ARefusedLoginOpensTheGateInsteadOfTheTabs) {
 }
 
 TEST(StartUp, ShowsTheMaintenancePage) {
-  TestApp app;
-  app.network().replace(
-      "getPreference",
-      R"({"server_down":true,"response":{"server_state_info":{"server_down_title":{"US":"Back at six"}}}})");
-  app.launch();
-  EXPECT_TRUE(app.sees("Back at six"));
-  app.press(app.message("complete"));
-  EXPECT_TRUE(app.hasEnded());
+  for (const Os phone : everyPhone) {
+    TestApp app({.phone = phone});
+    app.network().replace(
+        "getPreference",
+        R"({"server_down":true,"response":{"server_state_info":{"server_down_title":{"US":"Back at six"}}}})");
+    app.launch();
+    EXPECT_TRUE(app.sees("Back at six"));
+    EXPECT_EQ(app.network().count("signupGuest"), 0);
+    app.press(app.message("complete"));
+    EXPECT_TRUE(app.hasEnded());
+  }
+}
+
+TEST(StartUp, OpensTheTabsBeneathTheNicknameScreenOfAMemberWithoutOne) {
+  for (const Os phone : everyPhone) {
+    TestApp app({.phone = phone});
+    app.launchAsMember(TestApp::memberWithoutNickname);
+    EXPECT_EQ(app.topScreen(), "scenes.sc_nickname_start");
+    EXPECT_EQ(app.ui().mc_home.size(), 1);
+    EXPECT_EQ(app.ui().mc_mypage.size(), 1);
+    EXPECT_FALSE(splashIsUp(app));
+    EXPECT_FALSE(app.hasEnded());
+  }
 }
 
 }  // namespace
