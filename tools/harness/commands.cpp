@@ -55,6 +55,7 @@ void wheel(Invocation& call) {
 
 void position(Invocation& call) {
   const auto n = call.numbers(2);
+  if (std::abs(n[0]) > 90 || std::abs(n[1]) > 180) throw DriverError("expected a latitude and a longitude");
   call.driver.moveTo({n[0], n[1]});
 }
 
