@@ -126,7 +126,11 @@ Options readOptions(const QCommandLineParser& parser) {
   if (parser.isSet("phone")) options.phone = readPhone(parser.value("phone"));
   if (parser.isSet("screen")) options.screen = readScreen(parser.value("screen"));
   if (parser.isSet("locale")) options.locale = readLocale(parser.value("locale"));
-  if (parser.isSet("data-dir")) options.dataDir = QDir(parser.value("data-dir")).absolutePath();
+  if (parser.isSet("data-dir")) {
+    // An empty name would make a folder of whatever the current one is.
+    if (parser.value("data-dir").isEmpty()) throw BadOption("--data-dir takes the name of a folder");
+    options.dataDir = QDir(parser.value("data-dir")).absolutePath();
+  }
   if (parser.isSet("config")) options.settings = readConfig(parser.value("config"));
   if (parser.isSet("server")) {
     options.settings.ROVIDO_URL = readServer(parser.value("server"), options.settings.IS_TEST);
