@@ -121,8 +121,8 @@ constexpr Command commands[] = {
     {"position", "LAT,LON", position},
     {"gps", "on|off", gps},
     {"push", "JSON", push},
-    {"suspend", "", [](Invocation& call) { call.driver.suspend(); }},
-    {"resume", "", [](Invocation& call) { call.driver.resume(); }},
+    {"suspend", "sends the app to the background", [](Invocation& call) { call.driver.suspend(); }},
+    {"resume", "brings it back", [](Invocation& call) { call.driver.resume(); }},
     {"monkey", "SEED COUNT [member] [hostile]: random events, until an invariant breaks", monkey},
 };
 
