@@ -72,8 +72,10 @@ Size readScreen(const QString& text) {
   const auto match = QRegularExpression(R"(^(\d{3,4})x(\d{3,4})$)").match(text);
   const Size size{match.captured(1).toDouble(), match.captured(2).toDouble()};
   if (size.width < 240 || size.height < size.width || size.height > std::min(4096.0, 3 * size.width)) {
-    throw BadOption("--screen takes an upright size from 240x240 to 4096 high, such as 640x1136, not '" +
-                    text + "'");
+    throw BadOption(
+        "--screen takes an upright size such as 640x1136: at least 240 wide, up to three times as "
+        "high as wide and 4096 high, not '" +
+        text + "'");
   }
   return size;
 }
