@@ -72,8 +72,10 @@ Size readScreen(const QString& text) {
   const auto match = QRegularExpression(R"(^(\d{3,4})x(\d{3,4})$)").match(text);
   const Size size{match.captured(1).toDouble(), match.captured(2).toDouble()};
   if (size.width < 240 || size.height < size.width || size.height > std::min(4096.0, 3 * size.width)) {
-    throw BadOption("--screen takes an upright size from 240x240 to 4096 high, such as 640x1136, not '" +
-                    text + "'");
+    throw BadOption(
+        "--screen takes an upright size such as 640x1136: at least 240 wide, up to three times as "
+        "high as wide and 4096 high, not '" +
+        text + "'");
   }
   return size;
 }
@@ -126,7 +128,11 @@ Options readOptions(const QCommandLineParser& parser) {
   if (parser.isSet("phone")) options.phone = readPhone(parser.value("phone"));
   if (parser.isSet("screen")) options.screen = readScreen(parser.value("screen"));
   if (parser.isSet("locale")) options.locale = readLocale(parser.value("locale"));
-  if (parser.isSet("data-dir")) options.dataDir = QDir(parser.value("data-dir")).absolutePath();
+  if (parser.isSet("data-dir")) {
+    // An empty name would make a folder of whatever the current one is.
+    if (parser.value("data-dir").isEmpty()) throw BadOption("--data-dir takes the name of a folder");
+    options.dataDir = QDir(parser.value("data-dir")).absolutePath();
+  }
   if (parser.isSet("config")) options.settings = readConfig(parser.value("config"));
   if (parser.isSet("server")) {
     options.settings.ROVIDO_URL = readServer(parser.value("server"), options.settings.IS_TEST);

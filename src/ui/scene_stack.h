@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/native_widgets.h"
@@ -76,9 +77,16 @@ class SceneStack final : public Group {
     auto* scene = dynamic_cast<SceneWith<Route>*>(top());
     return scene ? &scene->params : nullptr;
   }
+  // Replaces only a param that the screen holds: one that is neither empty nor false.
   template <class Route, class Value>
   void setParam(Value Route::*key, std::type_identity_t<Value> value) {
-    if (Route* params = getParam<Route>()) params->*key = std::move(value);
+    Route* params = getParam<Route>();
+    if (!params) return;
+    Value& held = params->*key;
+    if constexpr (std::is_same_v<Value, bool> || requires { held.has_value(); }) {
+      if (!held) return;
+    }
+    held = std::move(value);
   }
   Group& getSceneGroup() { return *this; }
 

@@ -37,13 +37,17 @@ TEST(Options, ABadOptionGetsOneLineAndStatusTwo) {
       {"", R"({"mapHots": "https://example.com"})"},
       {"", R"({"mapHost": "file:///etc"})"},
   };
-  for (const auto& [arguments, config] : cases) {
-    const auto parsed = parse(arguments, config);
+  const auto expectRefused = [](const std::variant<Options, EarlyExit>& parsed) {
     const auto* early = std::get_if<EarlyExit>(&parsed);
-    ASSERT_TRUE(early) << arguments << config;
+    ASSERT_TRUE(early);
     EXPECT_EQ(early->status, 2);
     EXPECT_THAT(early->text, Not(HasSubstr("\n")));
+  };
+  for (const auto& [arguments, config] : cases) {
+    SCOPED_TRACE(std::string(arguments) + config);
+    expectRefused(parse(arguments, config));
   }
+  expectRefused(parseOptions({"rovido", "--data-dir", ""}, ""));
 }
 
 TEST(Options, ABareHostGetsTheLiveOrTheTestPort) {

@@ -12,4 +12,5 @@ grep -q '^getCourseList .*tokken=<hidden>' <<<"$walk"
 [[ $(status_of 'settle\nback\nsettle\nback\ntap OK\ntap nothing that is there\n') == 0 ]]  # the app has ended
 [[ $(status_of 'tap nothing that is there\n') == 1 ]]
 [[ $(status_of 'fly\n') == 1 ]]
+[[ $(status_of 'position 37.57,126.98\nposition 126.98,37.57\n') == 1 ]]
 [[ $(status_of '' --phone nokia) == 2 ]]

@@ -35,6 +35,27 @@ class ProbeScene final : public SceneWith<Probe> {
   std::function<void(const std::string&)> tell_;
 };
 
+// A screen whose params may be empty.
+struct Detail {
+  static constexpr std::string_view path = "detail";
+
+  std::optional<std::string> info;
+  bool isSale = false;
+};
+
+class DetailScene final : public SceneWith<Detail> {
+ public:
+  using SceneWith::SceneWith;
+
+ private:
+  void create() override {}
+};
+
+// A route that no screen has been written for.
+struct Unbuilt {
+  static constexpr std::string_view path = "unbuilt";
+};
+
 // Begins with the screen "a" on view.
 class Stack : public testing::Test, public TestApp {
  protected:
@@ -47,6 +68,8 @@ class Stack : public testing::Test, public TestApp {
       screens[route.name] = scene;
       return scene;
     });
+    ui().routes.add<Detail>(
+        [](SceneStack& on, Detail route) -> SceneObject& { return on.newScene<DetailScene>(route); });
     ui().currentScene = &stack;
     show("a");
   }
@@ -123,6 +146,34 @@ TEST_F(Stack, AScreenLeavesTheWayItCame) {
     onceAt["b.beganHide"] = [this, to = from] { EXPECT_EQ(screens["b"]->position(), to); };
     expectAtRestWith({"a"});
   }
+}
+
+TEST_F(Stack, ARouteWithoutAScreenSaysSoAndChangesNothing) {
+  testing::internal::CaptureStderr();
+  stack.go(Unbuilt{}, {.hold = app().LoadingLayer.hold(), .startCallBack = note("start")});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "There is no screen for unbuilt\n");
+  EXPECT_FALSE(isLoading());
+  EXPECT_FALSE(ui().pageMoveState());
+  EXPECT_THAT(log, IsEmpty());
+  EXPECT_EQ(stack.getCurrentSceneName(), "probe");
+  expectAtRestWith({"a"});
+}
+
+TEST_F(Stack, AParamIsReplacedOnlyWhereTheScreenHoldsOne) {
+  stack.go(Detail{});
+  rest();
+  stack.setParam(&Detail::info, "new");
+  stack.setParam(&Detail::isSale, true);
+  EXPECT_EQ(stack.getParam<Detail>()->info, std::nullopt);
+  EXPECT_FALSE(stack.getParam<Detail>()->isSale);
+  EXPECT_EQ(stack.getParam<Probe>(), nullptr);
+
+  stack.go(Detail{.info = "old", .isSale = true});
+  rest();
+  stack.setParam(&Detail::info, "new");
+  stack.setParam(&Detail::isSale, false);
+  EXPECT_EQ(stack.getParam<Detail>()->info, "new");
+  EXPECT_FALSE(stack.getParam<Detail>()->isSale);
 }
 
 TEST_F(Stack, TheBackKeyRunsActionsNewestFirstThenClosesThenAsks) {

@@ -55,6 +55,7 @@ void wheel(Invocation& call) {
 
 void position(Invocation& call) {
   const auto n = call.numbers(2);
+  if (std::abs(n[0]) > 90 || std::abs(n[1]) > 180) throw DriverError("expected a latitude and a longitude");
   call.driver.moveTo({n[0], n[1]});
 }
 
@@ -120,8 +121,8 @@ constexpr Command commands[] = {
     {"position", "LAT,LON", position},
     {"gps", "on|off", gps},
     {"push", "JSON", push},
-    {"suspend", "", [](Invocation& call) { call.driver.suspend(); }},
-    {"resume", "", [](Invocation& call) { call.driver.resume(); }},
+    {"suspend", "sends the app to the background", [](Invocation& call) { call.driver.suspend(); }},
+    {"resume", "brings it back", [](Invocation& call) { call.driver.resume(); }},
     {"monkey", "SEED COUNT [member] [hostile]: random events, until an invariant breaks", monkey},
 };
 
