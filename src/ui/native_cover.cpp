@@ -4,10 +4,21 @@
 
 namespace rovido {
 
-void NativeCover::cover(const Ui& ui) {
+namespace {
+
+bool isWithin(const DisplayObject& object, const Group* group) {
+  for (const Group* parent = object.parent(); group && parent; parent = parent->parent()) {
+    if (parent == group) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void NativeCover::cover(const Ui& ui, const Group* keep) {
   if (!ui.currentScene) return;
   for (DisplayObject* widget : ui.currentScene->getNativeDisplay()) {
-    if (widget->isVisible()) covered_.emplace_back(widget->setVisible(false));
+    if (widget->isVisible() && !isWithin(*widget, keep)) covered_.emplace_back(widget->setVisible(false));
   }
 }
 

@@ -11,8 +11,8 @@ class Ui;
 
 class NativeCover {
  public:
-  // Hides those of the current screen's widgets that are visible now.
-  void cover(const Ui& ui);
+  // Hides those of the current screen's widgets that are visible now, but for those inside `keep`.
+  void cover(const Ui& ui, const Group* keep = nullptr);
   // Shows exactly what was hidden, whichever screen is on top by now.
   void uncover();
   bool coversAny() const { return !covered_.empty(); }

@@ -29,7 +29,14 @@ void Overlay::leaveBy(Motion motion) {
   transitionTo(std::move(motion));
 }
 
-void Overlay::coverNativeWidgets() { nativeCover_.cover(Ui::of(*this)); }
+void Overlay::coverNativeWidgets() {
+  nativeCover_.cover(Ui::of(*this));
+  // A screen may come on top while the overlay shows, by a push message or an answer: its widgets make way
+  // too.
+  stage().frameEnded.listen(*this, [this] {
+    if (isOpen()) nativeCover_.cover(Ui::of(*this), this);
+  });
+}
 
 Action Overlay::whileOpen(Action action) {
   return [this, action = std::move(action)] {

@@ -29,7 +29,7 @@ class Overlay : public Group {
   void leaveBy(Motion motion);
   void enter(Motion motion) { entrance_ = transitionTo(std::move(motion)); }
 
-  // Native widgets lie above the canvas; this hides the current screen's until the overlay closes.
+  // Native widgets lie above the canvas; this hides those of the screen on top until the overlay closes.
   void coverNativeWidgets();
 
   // An override must call this one.

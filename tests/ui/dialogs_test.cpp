@@ -100,5 +100,19 @@ TEST_F(Dialogs, NativeFieldsDoNotShineThrough) {
   EXPECT_TRUE(sees("Comment"));
 }
 
+// A push message can open a screen while a dialog of the one beneath is still up.
+TEST_F(Dialogs, NativeFieldsOfAScreenOpenedMeanwhileStayCoveredToo) {
+  ask(page());
+  ui().mc_home.go(BlankRoute{});
+  settle();
+  auto& box = getTextField(page(), {.size = {200, 100}, .placeholder = "Comment"});
+  box.setPosition(middle);
+  box.show();
+  settle();
+  EXPECT_FALSE(sees("Comment"));
+  tap(corner);
+  EXPECT_TRUE(sees("Comment"));
+}
+
 }  // namespace
 }  // namespace rovido
