@@ -26,6 +26,9 @@ struct Box {
            std::max(0.0, std::min(bottom, other.bottom) - std::max(top, other.top));
   }
   double area() const { return overlap(*this); }
+  double distanceTo(Point point) const {
+    return std::hypot((left + right) / 2 - point.x, (top + bottom) / 2 - point.y);
+  }
 };
 
 std::string number(double value) { return std::to_string(std::lround(value)); }
@@ -118,7 +121,10 @@ std::string grid(const Projection& project) {
 // Puts each label on the side of its pin where it covers the least.
 class Labels {
  public:
-  void avoid(Point pin) { taken_.push_back({pin.x - 11, pin.y - 11, pin.x + 11, pin.y + 11}); }
+  void avoid(Point pin) {
+    taken_.push_back({pin.x - 11, pin.y - 11, pin.x + 11, pin.y + 11});
+    pins_.push_back(pin);
+  }
 
   std::string place(Point pin, const std::string& text) {
     // A CJK letter takes three bytes and about twice a Latin letter's room.
@@ -133,20 +139,26 @@ class Labels {
                          boxAt(pin.x + 6, 18),  boxAt(pin.x - 6 - width, 18),
                          boxAt(pin.x + 6, -18), boxAt(pin.x - 6 - width, -18),
                          boxAt(centred, 34),    boxAt(centred, -34)};
-    const Box best = std::ranges::min(sides, {}, [this](const Box& box) { return cost(box); });
+    const Box best = std::ranges::min(sides, {}, [&](const Box& box) { return cost(box, pin); });
     taken_.push_back(best);
     return "<text text-anchor='middle' x='" + number(best.left + width / 2) + "' y='" +
            number(best.bottom - 3) + "'>" + escaped(text) + "</text>";
   }
 
  private:
-  long cost(const Box& box) const {
+  // A label that lies nearer to another pin than to its own would be read as that pin's.
+  long cost(const Box& box, Point own) const {
+    constexpr double misread = 400;
     double covered = 3 * (box.area() - box.overlap({-half, -half, half, half}));
     for (const Box& other : taken_) covered += box.overlap(other);
+    for (const Point other : pins_) {
+      if (box.distanceTo(other) < box.distanceTo(own) - 1) covered += misread;
+    }
     return std::lround(covered);
   }
 
   std::vector<Box> taken_{{-half, 134, -70, half}, {124, -half, half, -136}};  // the scale and the compass
+  std::vector<Point> pins_;
 };
 
 std::string dot(Point at, int radius, const std::string& paint) {

@@ -48,6 +48,8 @@ class Pager : public Group {
   // `hold` is given back with the page.
   void loadNextPage(Hold hold = {});
   void reload();
+  // Deletes every row, and keeps the page that is on its way.
+  void clear();
 
  protected:
   // What a request's Reply needs.
@@ -62,7 +64,6 @@ class Pager : public Group {
   Pager(Group& parent, ScreenFrame& frame, Services& app, PagingRules rules,
         const std::optional<FilterOptions>& filter);
 
-  void clear();
   void afterRows(bool isReload, bool wasEmpty);
 
  private:

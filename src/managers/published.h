@@ -25,6 +25,8 @@ struct Published {
   Callback<> refreshRealtimeReview;
   Callback<> getMyPageLatestInfo;
   Callback<> refreshStampList;  // this one for when a tour has been started
+  Callback<> deleteStampList;
+  Callback<> deleteCourseList;
 
   std::vector<CourseInfo> BEST_COURSE;  // by the home screen, for the keyword search
 

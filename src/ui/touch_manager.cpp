@@ -57,7 +57,11 @@ void TouchTarget::move(const TouchEvent& event) {
   }
 
   if (movedAction) return run(movedAction, event);
-  if (touchState_ == TouchState::moved && !control_.stageBounds().strictlyContains(event.point)) letGo();
+  if (touchState_ == TouchState::moved && !control_.stageBounds().strictlyContains(event.point)) {
+    letGo();
+    // A slow drag may cross the control's edge before it has gone far enough to count as one.
+    if (ScrollView* list = control_.ancestor<ScrollView>()) list->takeFocus(event);
+  }
 }
 
 void TouchTarget::lift(const TouchEvent& event) {

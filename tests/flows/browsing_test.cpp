@@ -1,5 +1,6 @@
 // From the travel, stamp and experience tabs to each kind of detail and back: as a guest and as a member, on
 // the sample records and on records that have nothing but an id.
+#include "routes/review.h"
 #include "routes/stamp.h"
 #include "support/blank_screen.h"
 
@@ -27,7 +28,7 @@ class Browsing : public testing::TestWithParam<Visitor> {
     EXPECT_EQ(app.alert(), "");
     EXPECT_FALSE(app.isLoading());
     EXPECT_EQ(app.ui().currentScene->size(), 1);
-    EXPECT_TRUE(app.sees("menu/btn_home_a.png"));
+    EXPECT_TRUE(app.sees("menu/img_shadow.png"));  // the tab bar is back
   }
 
   void answer(const char* method, const char* key, const Json& value) {
@@ -120,6 +121,36 @@ TEST_P(Browsing, ExperienceTabToAProductFromItsStripAndFromTheList) {
   enter(firstCard, "scenes.sc_content_detail");
   backTo("scenes.sc_travel_goods_detail");
   backTo("scenes.sc_travel_goods");
+}
+
+// The place is the first card under its section's title, which holds no text of its own when it is bare.
+TEST_P(Browsing, HomeTabToAPlaceACollectionAndACourse) {
+  struct Step {
+    const char* text;
+    Point offset;
+    const char* screen;
+  };
+  for (const auto& [text, offset, screen] : {Step{"Start With These", {0, 70}, "scenes.sc_content_detail"},
+                                             Step{"A Week on Jeju", {}, "scenes.sc_featured_detail"},
+                                             Step{"A Day in Royal Seoul", {}, "scenes.sc_course_detail"}}) {
+    SCOPED_TRACE(text);
+    app.scrollTo(text);
+    enter(app.find(text)->bounds.center() + offset, screen);
+    backTo("scenes.sc_home");
+  }
+}
+
+// A guest meets the way in, a member the latest reviews.
+TEST_P(Browsing, MyPageTabToWhatItShows) {
+  standInFor<routes::ReviewDetail>(app);
+  app.selectTab(5);
+  if (GetParam().isMember) {
+    app.scrollTo("Comments 2");
+    enter(app.find("Comments 2")->bounds.center(), "scenes.sc_review_detail");
+  } else {
+    enter(app.find(app.message("log_in"))->bounds.center(), "scenes.sc_signin");
+  }
+  backTo("scenes.sc_mypage");
 }
 
 TEST_P(Browsing, CollectionsWithoutContents) {

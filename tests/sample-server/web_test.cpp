@@ -1,6 +1,9 @@
 // Uploads, pictures, pages and the socket.
 #include <httplib.h>
 
+#include <cmath>
+#include <regex>
+
 #include "sample-server/files.h"
 #include "sample-server/listener.h"
 #include "sample-server/web/html.h"
@@ -119,6 +122,42 @@ TEST_F(SampleServer, PagesShowTheirItemAndFetchNothingFromOutside) {
   EXPECT_EQ(escaped("<a b='\"&'>"), "&lt;a b=&#39;&quot;&amp;&#39;&gt;");
   EXPECT_EQ(phone.send("collect?v=1&cd=scenes.sc_home", "", "").status, 200);
   EXPECT_EQ(phone.get("/pagead/conversion/123456789/?label=x").status, 200);
+}
+
+// The pins come first, then their labels in the same order. Of two pins that nearly touch, either may seem
+// to own a label.
+TEST_F(SampleServer, AMapPutsEachLabelNearerToItsOwnPinThanToAnyOther) {
+  constexpr double crowded = 30;
+  const std::regex pin("<circle cx='(-?[0-9]+)' cy='(-?[0-9]+)' r='10'");
+  const std::regex label("<text text-anchor='middle' x='(-?[0-9]+)' y='(-?[0-9]+)'>");
+  const auto pointsOf = [](const std::string& svg, const std::regex& pattern, double rise) {
+    std::vector<std::pair<double, double>> points;
+    for (auto match = std::sregex_iterator(svg.begin(), svg.end(), pattern); match != std::sregex_iterator();
+         ++match) {
+      points.emplace_back(std::stod((*match)[1]), std::stod((*match)[2]) - rise);
+    }
+    return points;
+  };
+  for (const char* collection :
+       {"course.html?id=royal-seoul", "course.html?id=jeju-circle", "course.html?id=busan-coast",
+        "stamp.html?id=seoul-stamps", "stamp.html?id=gyeongju-stamps", "featured.html?id=seoul-palaces"}) {
+    const std::string body =
+        phone.get(std::string("/map_") + collection + "&lang=US&lat=37.5665&lon=126.978").body;
+    const auto pins = pointsOf(body, pin, 0);
+    const std::string afterPins = body.substr(body.rfind("r='10'"));
+    const auto labels = pointsOf(afterPins, label, 4);  // from the baseline to the middle
+    ASSERT_EQ(labels.size(), pins.size()) << collection;
+    for (std::size_t own = 0; own < pins.size(); ++own) {
+      const auto distance = [](std::pair<double, double> a, std::pair<double, double> b) {
+        return std::hypot(a.first - b.first, a.second - b.second);
+      };
+      for (std::size_t other = 0; other < pins.size(); ++other) {
+        if (distance(pins[own], pins[other]) < crowded) continue;
+        EXPECT_LE(distance(labels[own], pins[own]), distance(labels[own], pins[other]) + 1)
+            << collection << ": label " << own + 1;
+      }
+    }
+  }
 }
 
 TEST(SampleListener, HandsEveryRequestOverAsItCame) {

@@ -30,6 +30,16 @@ TEST_F(StampTab, StartingATourReloadsIt) {
   EXPECT_FALSE(app.sees("First"));
 }
 
+// Nothing in the app calls either yet.
+TEST_F(StampTab, TheStampAndCourseTabsPublishHowToEmptyTheirLists) {
+  app.app().published.deleteStampList();
+  app.rest();
+  EXPECT_FALSE(app.sees("First"));
+  app.app().published.deleteCourseList();
+  app.selectTab(2);
+  EXPECT_THAT(app.texts(), testing::ElementsAre(app.message("title_course")));
+}
+
 TEST_F(StampTab, ACheckInReloadsItWithItsFilterWhileAnotherTabShows) {
   app.moveTo({37.0, 127.0});
   app.wait(1000ms);

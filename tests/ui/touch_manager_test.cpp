@@ -64,6 +64,14 @@ TEST_F(Touches, LeavingAControlCancelsUnlessItFollowsMoves) {
   EXPECT_THAT(log, ElementsAre("move", "tap"));
 }
 
+TEST_F(Touches, AControlThatASlowDragLeavesHandsItToItsList) {
+  ListView& list = addList();
+  addControl(list.content(), {0, middle.y - 2, screen().w, middle.y + 40});
+  stroke(middle, {{0, -3}, {0, -53}});
+  EXPECT_THAT(log, ElementsAre("press", "cancel"));
+  EXPECT_EQ(list.getContentPosition(), -50);
+}
+
 TEST_F(Touches, APressButtonFadesAndALockedOneLetsTouchesThrough) {
   addControl(page(), whole());
   auto& shape = page().add<Rectangle>(Size{40, 40}).setPosition(middle);

@@ -3,6 +3,7 @@
 
 #include "components/cards/picture_cards.h"
 #include "components/paged_list.h"
+#include "managers/published.h"
 #include "scenes/screen.h"
 
 namespace rovido {
@@ -26,6 +27,7 @@ class CourseList final : public Screen<routes::Course> {
          .filter = FilterOptions{filterLines(app, ListKind::course)}});
     tabBarList = list.table();
     list.loadNextPage();
+    app.published.deleteCourseList = {list, [&list] { list.clear(); }};
   }
 
   // The tab bar is away while a page loads.

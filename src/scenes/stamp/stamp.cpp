@@ -31,6 +31,7 @@ class StampList final : public Screen<routes::Stamp> {
     // The cards show the user's progress, which starting a tour and checking in both change.
     const auto reload = [&list] { list.reload(); };
     app.published.refreshStampList = {list, reload};
+    app.published.deleteStampList = {list, [&list] { list.clear(); }};
     app.tracking.CERTIFICATION_CALLBACK.listen(list, reload);
   }
 };

@@ -14,7 +14,7 @@ void addFooter(ContentPage& page) {
   page.append(
       myText::newText(page.content(), notice,
                       {.width = width, .lineSpace = 5, .color = ink, .size = 10, .align = Align::center}),
-      50_h);
+      70_h);
   page.append(
       getFixWidthText(
           page.content(),

@@ -18,7 +18,8 @@ void addPlaces(ContentPage& page, const std::vector<ContentInfo>& places) {
     box.add(PRV::newPlaceRow(box, page.app, place, {.distance = distance}), 1);
   }
   box.addMoreButton([&page] { page.app.go(routes::ContentNearby{.info = page.info}); });
-  page.append(box, 5_h);
+  page.append(box, 5_h);  // 10h under a box of related items, less the 5h that that box keeps
+  page.relatedIsLast = false;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ class ContentPage final : public ListView {
 
   Services& app;
   const ContentInfo& info;
+  // The box of related items keeps 5h of its foot for the gap under it.
+  bool relatedIsLast = false;
 };
 
 // A white box within a thin line, behind what `block` holds. The block's origin is the middle of its top

@@ -20,6 +20,7 @@ void addRelated(ContentPage& page) {
     for (const Id& id : info.relation_stamp_ids) PRV::addStampSlide(slides, page.app, id, card, ++index);
   }
   page.append(box, 5_h);
+  page.relatedIsLast = true;
 }
 
 }  // namespace rovido

@@ -15,7 +15,7 @@ void addReportRow(ContentPage& page) {
                                  .cornerRadius = 4,
                                  .stroke = grey(230),
                                  .action = report});
-  page.append(row, 15_h);
+  page.append(row, page.relatedIsLast ? 15_h : 20_h);
 }
 
 }  // namespace rovido
