@@ -29,7 +29,6 @@ class ShareSheet final : public Overlay {
  public:
   ShareSheet(Group& layer, Services& app, SceneObject& opener, ShareOptions options)
       : Overlay(layer, opener), app_(app), options_(std::move(options)) {
-    coverNativeWidgets();
     addDim();
     addBox(add());
     setAlpha(0);

@@ -43,7 +43,6 @@ Dialog::Dialog(Group& layer, Lifetime owner)
     : Overlay(layer, std::move(owner)), bg_(newBackdrop(*this, black.withAlpha(0.8))), frame_(add()) {
   frame_.place(Anchor::center, screen().center());
   setDimAction([this] { hide(); });
-  coverNativeWidgets();
   // Not from 0, so that no touch slips through before the first frame.
   setAlpha(hitAreaAlpha);
   enter({.alpha = 1, .time = fadeTime, .easing = easing::outQuart});

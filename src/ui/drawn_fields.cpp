@@ -12,7 +12,6 @@ namespace {
 class InputOverlay final : public Overlay {
  public:
   InputOverlay(Group& layer, Lifetime owner) : Overlay(layer, std::move(owner)) {
-    coverNativeWidgets();
     setAction(newBackdrop(*this, black.withAlpha(0.8)), [this] { hide(); });
   }
 

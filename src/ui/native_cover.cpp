@@ -1,24 +1,15 @@
 #include "ui/native_cover.h"
 
+#include "ui/overlay.h"
 #include "ui/ui.h"
 
 namespace rovido {
 
-namespace {
-
-bool isWithin(const DisplayObject& object, const Group* group) {
-  for (const Group* parent = object.parent(); group && parent; parent = parent->parent()) {
-    if (parent == group) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-void NativeCover::cover(const Ui& ui, const Group* keep) {
+void NativeCover::cover(const Ui& ui, bool sparingOverlays) {
   if (!ui.currentScene) return;
   for (DisplayObject* widget : ui.currentScene->getNativeDisplay()) {
-    if (widget->isVisible() && !isWithin(*widget, keep)) covered_.emplace_back(widget->setVisible(false));
+    if (!widget->isVisible() || (sparingOverlays && widget->ancestor<Overlay>())) continue;
+    covered_.emplace_back(widget->setVisible(false));
   }
 }
 

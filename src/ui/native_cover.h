@@ -11,8 +11,9 @@ class Ui;
 
 class NativeCover {
  public:
-  // Hides those of the current screen's widgets that are visible now, but for those inside `keep`.
-  void cover(const Ui& ui, const Group* keep = nullptr);
+  // Hides those of the current screen's widgets that are visible now; with `sparingOverlays`, not those that
+  // an overlay holds, which are its own business.
+  void cover(const Ui& ui, bool sparingOverlays = false);
   // Shows exactly what was hidden, whichever screen is on top by now.
   void uncover();
   bool coversAny() const { return !covered_.empty(); }

@@ -8,8 +8,10 @@ Overlay::Overlay(Group& parent)
     : Group(parent), backKeyAction_(Ui::of(parent).addBackKeyAction([this] { onBackKey(); })) {}
 
 Overlay::Overlay(Group& layer, Lifetime owner) : Overlay(layer) {
+  nativeCover_.cover(Ui::of(*this));
   stage().frameEnded.listen(*this, [this, owner = std::move(owner)] {
-    if (!owner.alive()) remove();
+    if (!owner.alive()) return remove();
+    if (isOpen()) nativeCover_.cover(Ui::of(*this), true);
   });
 }
 
@@ -27,15 +29,6 @@ void Overlay::leaveBy(Motion motion) {
     run(then);
   };
   transitionTo(std::move(motion));
-}
-
-void Overlay::coverNativeWidgets() {
-  nativeCover_.cover(Ui::of(*this));
-  // A screen may come on top while the overlay shows, by a push message or an answer: its widgets make way
-  // too.
-  stage().frameEnded.listen(*this, [this] {
-    if (isOpen()) nativeCover_.cover(Ui::of(*this), this);
-  });
 }
 
 Action Overlay::whileOpen(Action action) {

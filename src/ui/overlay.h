@@ -19,7 +19,9 @@ class Overlay : public Group {
 
  protected:
   explicit Overlay(Group& parent);
-  // For an overlay in one of the app's layers: it is removed at once when `owner` is gone.
+  // For an overlay in one of the app's layers: it is removed at once when `owner` is gone. Native widgets lie
+  // above the canvas, so while it is open those of the screen on top are hidden, also of a screen that comes
+  // on top meanwhile (a push message can open one).
   Overlay(Group& layer, Lifetime owner);
 
   virtual void onBackKey() { hide(); }
@@ -28,9 +30,6 @@ class Overlay : public Group {
   // Runs the motion in place of the one that enter() began, then removes the overlay.
   void leaveBy(Motion motion);
   void enter(Motion motion) { entrance_ = transitionTo(std::move(motion)); }
-
-  // Native widgets lie above the canvas; this hides those of the screen on top until the overlay closes.
-  void coverNativeWidgets();
 
   // An override must call this one.
   void onRemoved() override { giveBack(); }

@@ -17,7 +17,6 @@ class EditorPage final : public Overlay {
  public:
   EditorPage(Group& root, TextBox& box, const TextBoxOptions& options)
       : Overlay(root, box), hideCallBack_(options.hideCallBack) {
-    coverNativeWidgets();
     auto& frame =
         add<ScreenFrame>(FrameOptions{.title = options.title.value_or(Ui::of(box).getMessage("title_write")),
                                       .button = BackButton::close,
