@@ -18,8 +18,8 @@ class Json {
  public:
   using Members = std::vector<std::pair<std::string, Json>>;
 
-  static constexpr size_t longestText = 32 * 1024;  // bytes
-  static constexpr size_t longestList = 1000;       // items or members; operator[] finds every member
+  static constexpr size_t longestText = size_t{32} * 1024;  // bytes
+  static constexpr size_t longestList = 1000;               // items or members; operator[] finds every member
   static constexpr double largestNumber = 1e15;
 
   Json() = default;  // absent, which is also what null reads as

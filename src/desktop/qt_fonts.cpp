@@ -52,9 +52,10 @@ double QtFonts::shapedWidth(std::string_view line, FONT face) {
   auto& widths = faces_[language_][face == FONT::BOLD ? 1 : 0].shapedWidths;
   if (widths.size() == mostShapedWidths) widths.clear();
   const auto [entry, isNew] = widths.try_emplace(std::string(leadingBytes(line, longestLine)));
-  if (isNew)
+  if (isNew) {
     entry->second =
         QFontMetricsF(qtFont(face, measuringSize)).horizontalAdvance(toQt(entry->first)) / measuringSize;
+  }
   return entry->second;
 }
 

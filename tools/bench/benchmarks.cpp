@@ -104,8 +104,9 @@ Json courseList(size_t count) {
 std::string koreanText(size_t length) {
   constexpr char16_t firstSyllable = u'가', syllableCount = u'힣' - u'가' + 1;
   QString text;
-  for (size_t i = 1; i <= length; ++i)
+  for (size_t i = 1; i <= length; ++i) {
     text += i % 5 == 0 || i % 13 == 0 ? u' ' : static_cast<char16_t>(firstSyllable + i * 37 % syllableCount);
+  }
   return text.toStdString();
 }
 

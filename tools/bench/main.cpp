@@ -31,8 +31,9 @@ class RatioReporter final : public benchmark::ConsoleReporter {
       if (run.repetitions > 1 && run.aggregate_name != "median" && !run.error_occurred) continue;
       ConsoleReporter::ReportRuns({run});
       const std::string& args = run.run_name.args;
-      if (!run.error_occurred)
+      if (!run.error_occurred) {
         times_[run.run_name.function_name + (args.empty() ? "" : "/" + args)] = run.GetAdjustedCPUTime();
+      }
     }
   }
 

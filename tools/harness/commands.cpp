@@ -92,8 +92,9 @@ void monkey(Invocation& call) {
   call.argument = join(words, " ");
   const auto n = call.numbers(2);
   if (n[0] < 0) throw DriverError("a seed is not negative");
-  if (!call.driver.phone().options.usesSampleServer())
+  if (!call.driver.phone().options.usesSampleServer()) {
     throw DriverError("only the sample server has to bear this");
+  }
   call.output =
       runMonkey(call.driver, {static_cast<uint64_t>(n[0]), static_cast<int>(n[1]), member, hostile});
 }

@@ -22,8 +22,9 @@ FakeWidgets::Widget& focusedField(HeadlessPhone& phone) {
 
 size_t listenersIn(DisplayObject& object) {
   size_t count = object.touchListener() ? 1 : 0;
-  if (const auto* list = dynamic_cast<const ScrollView*>(&object))
+  if (const auto* list = dynamic_cast<const ScrollView*>(&object)) {
     count += list->scrolled.size() + list->positionChanged.size();
+  }
   if (const auto* scene = dynamic_cast<const SceneObject*>(&object)) count += scene->backActionCount();
   if (const Group* group = object.asGroup()) {
     for (const auto& child : group->children()) count += listenersIn(*child);

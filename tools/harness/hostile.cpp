@@ -15,8 +15,9 @@ constexpr size_t hugeCount = 100'000;
 
 std::string repeated(std::string_view piece, size_t bytes) {
   std::string text(piece);
-  while (text.size() < bytes)
+  while (text.size() < bytes) {
     text += text.substr(0, (bytes - text.size() + piece.size() - 1) / piece.size() * piece.size());
+  }
   return text;
 }
 
@@ -170,8 +171,9 @@ Spoiling cutShort(uint64_t seed) {
 // Right after the last opening quote of a value.
 Spoiling inserting(std::string name, std::string bytes) {
   return {std::move(name), [bytes = std::move(bytes)](RequestEvent& answer) {
-            if (const size_t at = answer.response.rfind(":\""); at != std::string::npos)
+            if (const size_t at = answer.response.rfind(":\""); at != std::string::npos) {
               answer.response.insert(at + 2, bytes);
+            }
           }};
 }
 
@@ -228,16 +230,18 @@ Spoiling plainPicture(int width, int height) {
 // A JPEG's frame header says how large it is.
 Spoiling claiming(std::string name, std::string heightAndWidth) {
   return {std::move(name), [size = std::move(heightAndWidth)](RequestEvent& answer) {
-            if (const size_t at = answer.response.find("\xFF\xC0"); at != std::string::npos)
+            if (const size_t at = answer.response.find("\xFF\xC0"); at != std::string::npos) {
               answer.response.replace(at + 5, 4, size);
+            }
           }};
 }
 
 std::vector<Spoiling> spoilingsOfPicture(const HostileOptions& options) {
   const auto scramble = [seed = options.seed](RequestEvent& answer) {
     Dice dice(seed);
-    for (size_t at = 3; at < answer.response.size(); at += 1 + dice.below(300))
+    for (size_t at = 3; at < answer.response.size(); at += 1 + dice.below(300)) {
       answer.response[at] = static_cast<char>(dice.next());
+    }
   };
   return {
       replacing("empty", ""),

@@ -50,8 +50,9 @@ std::string brokenOnStacks(const Driver& driver) {
     for (const SceneObject* scene : screensOf(*stack)) {
       const std::string& path = scene->entry().fileName;
       if (scene != stack->top() && scene->isVisible()) return path + " shows under another screen";
-      if (scene == stack->top() && (!scene->isVisible() || scene->position() != Point{}))
+      if (scene == stack->top() && (!scene->isVisible() || scene->position() != Point{})) {
         return path + " is on top, but not in its place";
+      }
       backActions += scene->backActionCount();
     }
   }
@@ -63,8 +64,9 @@ std::string brokenOnStacks(const Driver& driver) {
 std::string brokenOnNativeWidgets(const Driver& driver, const SceneObject& top) {
   Ui& ui = driver.ui();
   bool isCovered = driver.app().tracking.popup.isShowing();
-  for (Group* layer : {&ui.ViewerLayer, &ui.AlertLayer, &ui.InputLayer, &ui.TutorialLayer})
+  for (Group* layer : {&ui.ViewerLayer, &ui.AlertLayer, &ui.InputLayer, &ui.TutorialLayer}) {
     isCovered |= sumOver(*layer, isOpenOverlay) > 0;
+  }
   for (const DisplayObject* widget : top.getNativeDisplay()) {
     if (widget->ancestor<Overlay>()) continue;
     if (isCovered && widget->isShown()) return "a native widget lies over an overlay";

@@ -58,8 +58,9 @@ class Monkey {
   void pause() {
     if (dice_.oneIn(4)) return;
     const Millis end = now() + (dice_.oneIn(4) ? Millis(dice_.below(400)) : 1200ms);
-    do passSlowly(driver_, 1ms);
-    while (now() < end && driver_.busy());
+    do {
+      passSlowly(driver_, 1ms);
+    } while (now() < end && driver_.busy());
   }
 
   void takeRest() {
@@ -67,8 +68,9 @@ class Monkey {
     check();
     if (dice_.oneIn(rootsPeriod) && goBackToRoots()) checkCounts();
     // The forms make a member of a guest, and a lost token a guest of a member.
-    if (options_.member == driver_.app().USER_INFO.isGuest() && dice_.oneIn(4))
+    if (options_.member == driver_.app().USER_INFO.isGuest() && dice_.oneIn(4)) {
       options_.member ? signInAsMember(driver_) : logOut(driver_);
+    }
   }
 
   void launchIfEnded() {
@@ -159,8 +161,9 @@ class Monkey {
     const size_t outside = objectsOutsideScreens(driver_);
     if (!atRoots_) atRoots_ = {counts, outside};
     const auto hold = [this](const char* what, size_t count, size_t first, size_t slack) {
-      if (count > first + slack)
+      if (count > first + slack) {
         fail(what + (" creep, from " + std::to_string(first) + " to " + std::to_string(count)));
+      }
     };
     const auto& [first, firstOutside] = *atRoots_;
     hold("the objects outside the screens", outside, firstOutside, noticeGroups);

@@ -42,8 +42,9 @@ void collectControls(DisplayObject& object, const Transform& parent, Rect clip,
   const Transform toStage = parent * object.toParent();
   const Rect area = toStage.map(object.localBounds()).intersected(clip);
   if (area.empty()) return;
-  if (object.touchListener() && !dynamic_cast<const ScrollView*>(&object))
+  if (object.touchListener() && !dynamic_cast<const ScrollView*>(&object)) {
     controls.push_back({&object, area});
+  }
   if (const Group* group = object.asGroup()) {
     for (const auto& child : group->children()) collectControls(*child, toStage, area, controls);
   }

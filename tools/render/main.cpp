@@ -80,8 +80,9 @@ int checkDistinct(const QStringList& rowFiles) {
     const int status = withPictures(rowFile, [&](const std::vector<Picture>& pictures) {
       for (const Picture& picture : pictures) {
         const auto [first, isNew] = definedIn.emplace(picture.file, rowFile);
-        if (!isNew)
+        if (!isNew) {
           throw std::runtime_error((picture.file + ": already defined in " + first->second).toStdString());
+        }
       }
     });
     if (status != 0) return status;

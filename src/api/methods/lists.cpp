@@ -119,8 +119,9 @@ void RovidoNetwork::getNearContent(std::optional<int> lastIndex, const Id& view_
                                    std::optional<Position> target, int count,
                                    Reply<std::vector<ContentInfo>> reply) {
   Fields fields{{"view_content_id", view_content_id}, {"count", count}};
-  if (target)
+  if (target) {
     fields.insert(fields.begin(), {Field("target_lat", target->lat), Field("target_lon", target->lon)});
+  }
   if (lastIndex) fields.emplace_back("lastIndex", *lastIndex);
   call({"getNearContent", std::move(fields)}, std::move(reply), listAt<ContentInfo>("near_content"));
 }
