@@ -37,8 +37,8 @@ class Catalogue final : public ListView {
     return box;
   }
 
-  void addStrip(const CatalogueOptions::Strip& spec, const std::string& iconFile, Sort sort) {
-    const auto more = [this, &spec, sort] { openList(spec.listTitle, sort); };
+  void addStrip(const CatalogueOptions::Strip& options, const std::string& iconFile, Sort sort) {
+    const auto more = [this, &options, sort] { openList(options.listTitle, sort); };
     PRV::Card& box = addBox(420_h, more);
     const Rect area = box.area();
 
@@ -47,15 +47,16 @@ class Catalogue final : public ListView {
     auto& arrow = newButton(box, G_IMG_DIR + "common/btn_more_arow", more)
                       .place(Anchor::right, {area.right, icon.centerY()});
     const double room = arrow.left() - icon.right() - 10_h;
-    placeRightOf(getFixWidthText(box, {.text = app_.getMessage(spec.title), .width = room, .fontSize = 17}),
-                 icon, 10_h);
+    placeRightOf(
+        getFixWidthText(box, {.text = app_.getMessage(options.title), .width = room, .fontSize = 17}), icon,
+        10_h);
 
     auto& strip = PRV::newCardStrip(box);
     strip.setTop(area.top + 110_h);
     const auto fill = [this, &strip](const std::vector<ContentInfo>& products) {
       for (const ContentInfo& product : products) strip.addContent(app_, product);
     };
-    (app_.RVN.*spec.products)({.owner = strip, .onOk = fill});
+    (app_.RVN.*options.products)({.owner = strip, .onOk = fill});
   }
 
   void addNearRow() {

@@ -27,16 +27,16 @@ FilterPanel::FilterPanel(Group& parent, Services& app, const FilterOptions& opti
   sheet_.setPosition({-screen().w / 2, parkedY()});
 }
 
-void FilterPanel::addButtonLine(const FilterLine& spec) {
-  Line& line = lines_.emplace_back(Line{spec.keyName});
+void FilterPanel::addButtonLine(const FilterLine& given) {
+  Line& line = lines_.emplace_back(Line{given.keyName});
   Group& buttons = sheet_.add();
-  for (const FilterButton& button : spec.btns) {
+  for (const FilterButton& button : given.btns) {
     CheckBox& box = addBox(buttons, button.image);
     line.choices.push_back({button, box});
-    box.setState(!spec.defaultIndex || spec.defaultIndex == line.choices.size());
+    box.setState(!given.defaultIndex || given.defaultIndex == line.choices.size());
     box.onChange = [this, &line, &box](bool) { onToggled(line, box); };
   }
-  placeLine(buttons, spec.imgLabel);
+  placeLine(buttons, given.imgLabel);
 }
 
 void FilterPanel::addRegionLine() {
@@ -111,10 +111,10 @@ FilterValue FilterPanel::getValue() const {
   FilterValue value;
   for (const Line& line : lines_) {
     if (line.keyName == FilterLine::Key::type) value.type.emplace();
-    for (const auto& [spec, box] : line.choices) {
+    for (const auto& [button, box] : line.choices) {
       if (!box.state()) continue;
-      if (const auto* sort = std::get_if<Sort>(&spec.value)) value.sort = *sort;
-      if (const auto* code = std::get_if<std::string>(&spec.value); code && value.type) {
+      if (const auto* sort = std::get_if<Sort>(&button.value)) value.sort = *sort;
+      if (const auto* code = std::get_if<std::string>(&button.value); code && value.type) {
         value.type->push_back(*code);
       }
     }
@@ -126,8 +126,8 @@ FilterValue FilterPanel::getValue() const {
 void FilterPanel::show(Millis time) {
   backKeyAction_ = ancestor<SceneObject>()->addBackKeyAction([this] { hide(); });
   for (const Line& line : lines_) {
-    for (const auto& [spec, box] : line.choices) {
-      box.lock = spec.valid && !spec.valid();
+    for (const auto& [button, box] : line.choices) {
+      box.lock = button.valid && !button.valid();
       box.setAlpha(box.lock ? 0.5 : 1);
     }
   }

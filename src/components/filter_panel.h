@@ -29,7 +29,7 @@ class FilterPanel final : public Container {
 
  private:
   struct Choice {
-    FilterButton spec;
+    FilterButton button;
     CheckBox& box;
   };
   struct Line {
@@ -37,7 +37,7 @@ class FilterPanel final : public Container {
     std::vector<Choice> choices;
   };
 
-  void addButtonLine(const FilterLine& spec);
+  void addButtonLine(const FilterLine& given);
   void addRegionLine();
   void addFoot();
   CheckBox& addBox(Group& buttons, const std::string& image);
