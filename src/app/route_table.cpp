@@ -12,10 +12,19 @@
 #include "routes/search.h"
 #include "routes/stamp.h"
 #include "routes/start.h"
+#include "scenes/course/course.h"
 #include "scenes/load.h"
 
 namespace rovido {
 namespace {
+
+// The route opens the screen.
+template <class Route, class Scene>
+void screen(Services& app) {
+  app.ui.routes.add<Route>([&app](SceneStack& stack, Route route) -> SceneObject& {
+    return stack.newScene<Scene>(app, std::move(route));
+  });
+}
 
 template <class... Route>
 void add(Services& app) {
@@ -27,7 +36,7 @@ void add(Services& app) {
 
 }  // namespace
 
-// A route that is missing here has no screen yet; one whose screen is missing does not link.
+// A route that is missing here has no screen yet.
 void addScreens(Services& app) {
   using namespace routes;
   add<Intro>(app);
@@ -36,7 +45,8 @@ void addScreens(Services& app) {
   add<Home, Feed>(app);
   add<ContentDetail, ContentNearby, ContentReview, TravelGeneralDetail, GuesthouseRoomDetail, EtcRoomDetail>(
       app);
-  add<Course, CourseDetail, FeaturedDetail>(app);
+  screen<Course, scenes::CourseList>(app);
+  add<CourseDetail, FeaturedDetail>(app);
   add<Stamp>(app);
   add<TravelGoods, TravelGoodsDetail>(app);
   add<SearchEngine, SearchMore, ChooseRegion, SearchRegion>(app);

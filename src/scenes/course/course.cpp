@@ -1,49 +1,31 @@
-// The travel tab: all courses, page by page.
-#include "routes/course.h"
+#include "scenes/course/course.h"
 
 #include "components/cards/picture_cards.h"
-#include "components/paged_list.h"
 #include "managers/published.h"
-#include "scenes/screen.h"
 
-namespace rovido {
-namespace {
+namespace rovido::scenes {
 
-class CourseList final : public Screen<routes::Course> {
- public:
-  using Screen::Screen;
-
- private:
-  void create() override {
-    auto& frame = newTabRootFrame(*this, app.getMessage("title_course"));
-    auto& list = newPagedList<CourseInfo>(
-        frame, app,
-        {.fetch = [this](
-                      const PageQuery& page,
-                      auto reply) { app.RVN.getCourseList(page.lastIndex, page.filter, std::move(reply)); },
-         .cardHeight = SCALE::THUMB_HEIGHT_1,
-         .buildRow = [this](Group& row, const CourseInfo& course) { PRV::newCourse(row, app, course); },
-         .rules = pagingRules(),
-         .filter = FilterOptions{filterLines(app, ListKind::course)}});
-    tabBarList = list.table();
-    list.loadNextPage();
-    app.published.deleteCourseList = {list, [&list] { list.clear(); }};
-  }
-
-  // The tab bar is away while a page loads.
-  PagingRules pagingRules() {
-    PagingRules rules = tabRootPaging();
-    rules.onEndReached = [this] { setTabBar(TabBarMode::disabled); };
-    rules.onAnswer = [this] { setTabBar(TabBarMode::enabled); };
-    return rules;
-  }
-};
-
-}  // namespace
-
-template <>
-SceneObject& load(SceneStack& stack, Services& app, routes::Course route) {
-  return stack.newScene<CourseList>(app, route);
+void CourseList::create() {
+  auto& frame = newTabRootFrame(*this, app.getMessage("title_course"));
+  auto& list = newPagedList<CourseInfo>(
+      frame, app,
+      {.fetch = [this](const PageQuery& page,
+                       auto reply) { app.RVN.getCourseList(page.lastIndex, page.filter, std::move(reply)); },
+       .cardHeight = SCALE::THUMB_HEIGHT_1,
+       .buildRow = [this](Group& row, const CourseInfo& course) { PRV::newCourse(row, app, course); },
+       .rules = pagingRules(),
+       .filter = FilterOptions{filterLines(app, ListKind::course)}});
+  tabBarList = list.table();
+  list.loadNextPage();
+  app.published.deleteCourseList = {list, [&list] { list.clear(); }};
 }
 
-}  // namespace rovido
+// The tab bar is away while a page loads.
+PagingRules CourseList::pagingRules() {
+  PagingRules rules = tabRootPaging();
+  rules.onEndReached = [this] { setTabBar(TabBarMode::disabled); };
+  rules.onAnswer = [this] { setTabBar(TabBarMode::enabled); };
+  return rules;
+}
+
+}  // namespace rovido::scenes
