@@ -13,7 +13,18 @@
 #include "routes/stamp.h"
 #include "routes/start.h"
 #include "scenes/course/course.h"
+#include "scenes/course/course_detail.h"
+#include "scenes/course/featured_detail.h"
+#include "scenes/home/feed.h"
+#include "scenes/home/home.h"
 #include "scenes/load.h"
+#include "scenes/pages/info_detail.h"
+#include "scenes/pages/weblink_detail.h"
+#include "scenes/pages/webview.h"
+#include "scenes/search/choose_region.h"
+#include "scenes/search/search_engine.h"
+#include "scenes/search/search_more.h"
+#include "scenes/search/search_region.h"
 
 namespace rovido {
 namespace {
@@ -41,15 +52,22 @@ void addScreens(Services& app) {
   using namespace routes;
   add<Intro>(app);
   add<Login, Signin, Signup, Nickname, NicknameStart, FindPass, ChangePass, Leave>(app);
-  add<Webview, InfoDetail, WeblinkDetail>(app);
-  add<Home, Feed>(app);
+  screen<Webview, scenes::WebPage>(app);
+  screen<InfoDetail, scenes::TextPage>(app);
+  screen<WeblinkDetail, scenes::WeblinkDetail>(app);
+  screen<Home, scenes::Home>(app);
+  screen<Feed, scenes::Feed>(app);
   add<ContentDetail, ContentNearby, ContentReview, TravelGeneralDetail, GuesthouseRoomDetail, EtcRoomDetail>(
       app);
   screen<Course, scenes::CourseList>(app);
-  add<CourseDetail, FeaturedDetail>(app);
+  screen<CourseDetail, scenes::CourseDetail>(app);
+  screen<FeaturedDetail, scenes::FeaturedDetail>(app);
   add<Stamp>(app);
   add<TravelGoods, TravelGoodsDetail>(app);
-  add<SearchEngine, SearchMore, ChooseRegion, SearchRegion>(app);
+  screen<SearchEngine, scenes::SearchEngine>(app);
+  screen<SearchMore, scenes::SearchMore>(app);
+  screen<ChooseRegion, scenes::ChooseRegion>(app);
+  screen<SearchRegion, scenes::SearchRegion>(app);
   add<MapCourse, MapStamp, MapTravel, MapFeatured, MapNavi, MapTravelEtc, MapLocation>(app);
   add<Mypage>(app);
 }

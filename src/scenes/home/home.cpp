@@ -1,6 +1,4 @@
-// The home tab: one list of sections, built from the top as the server's answers come. Its first load ends
-// the app's start-up, and a pull builds it again.
-#include "routes/home.h"
+#include "scenes/home/home.h"
 
 #include "components/cards/preview.h"
 #include "components/tutorial.h"
@@ -10,145 +8,117 @@
 #include "managers/push_callback.h"
 #include "managers/tracking_manager.h"
 #include "managers/unconfirm_manager.h"
-#include "routes/search.h"
 #include "scenes/home/sections.h"
-#include "scenes/screen.h"
-#include "ui/list_view.h"
-#include "ui/slide_view.h"
 #include "ui/tab_bar.h"
 
-namespace rovido {
+namespace rovido::scenes {
 namespace {
 
 constexpr double refreshPull = 130;  // content units
 
-class Home final : public Screen<routes::Home> {
- public:
-  using Screen::Screen;
-
- private:
-  void create() override {
-    tabBar = TabBarMode::enabled;
-    newBackdrop(*this, COLOR::BACKGROUND);
-    icon_refresh_ = newImage(*this, G_IMG_DIR + "common/icon_refresh.png", {screen().centerX, 0});
-    icon_refresh_->setVisible(false);
-    listHolder_ = add();
-    newButton(*this, G_IMG_DIR + "common/btn_search", [this] {
-      app.go(routes::SearchEngine{});
-    }).place(Anchor::topRight, {screen().w - 22_h, 22_h});
-    if (app.ui.MENU) app.ui.MENU->changeTab(1);
-    build([this] { app.ui.IntroLayer.hide({*this, [this] { finishStartUp(); }}); });
-  }
-
-  void beganShow() override { banners_->startAutoSlide(); }
-
-  void afterShow() override {
-    app.unconfirm.refresh();
-    if (app.permissions.requestGPS()) app.location.start();
-  }
-
-  void preHide() override { app.ui.widgets.clearKeyboardFocus(); }
-  void afterHide() override { banners_->stopAutoSlide(); }
-
-  // ---- The sections, in their order. Every request belongs to the list, so a new build drops those of the
-  // old.
-
-  void build(Action onBuilt) {
-    onBuilt_ = std::move(onBuilt);
-    listHolder_->removeChildren();
-    scroll_home_ = getScrollView(*listHolder_, {.frame = Rect::at({}, screen().size()),
-                                                .bottomPadding = 2 * SCALE::SCROLL_BOTTOM_PADDING,
-                                                .upLimitCallBack = [this] { onPulled(); }});
-    scroll_home_->positionChanged.listen(*this, [this] { followPull(); });
-    tabBarList = *scroll_home_;
-
-    banners_ = newSlideView(page(), {.size = {SCALE::MAIN_BANNER_WIDTH, SCALE::MAIN_BANNER_HEIGHT}});
-    scroll_home_->append(*banners_, 0);
-    banners_->startAutoSlide();
-    app.RVN.getMainBanner(
-        {.owner = *scroll_home_, .onOk = [this](const auto& banners) { addTopSections(banners); }});
-  }
-
-  void addTopSections(const std::vector<MainBanner>& banners) {
-    home::fillBanners(*banners_, app, banners);
-    scroll_home_->append(home::addTiles(page(), app));
-    scroll_home_->append(home::addTicker(page(), app));
-    scroll_home_->append(home::addRealtimeReviews(page(), app));
-    app.RVN.getScreenMain(
-        {.owner = *scroll_home_, .onOk = [this](const auto& elements) { addPreviews(elements); }});
-  }
-
-  void addPreviews(const std::vector<PreviewElement>& elements) {
-    for (const PreviewElement& element : elements) {
-      scroll_home_->append(PRV::newMainPreview(page(), app, element));
-    }
-    scroll_home_->append(home::addRecommendations(page(), app));
-    app.RVN.getBestCourse(
-        {.owner = *scroll_home_, .onOk = [this](const auto& courses) { complete(courses); }});
-  }
-
-  void complete(const std::vector<CourseInfo>& bestCourses) {
-    app.published.BEST_COURSE = bestCourses;
-    run(onBuilt_);
-    setTabBar(TabBarMode::enabled);
-  }
-
-  Group& page() { return scroll_home_->content(); }
-
-  void finishStartUp() {
-    app.push.appStarted();
-    app.tracking.start();
-    if (!app.location.gpsState()) app.alerts.show("rovido_function_use_gps_on");
-    showTutorialOnce(app, Tutorial::checkin);
-  }
-
-  // ---- Pull to refresh.
-
-  void followPull() {
-    const double pull = scroll_home_->getContentPosition();
-    icon_refresh_->setVisible(pull > 0).setY(std::max(0.0, pull / 2));
-    if (pull < refreshPull) {
-      spin_.cancel();
-      icon_refresh_->setRotation(0);
-    } else if (!spin_.running()) {
-      spin_ = icon_refresh_->transitionTo({.rotation = 360, .time = 500ms, .endless = true});
-    }
-  }
-
-  void onPulled() {
-    if (refreshing_ || scroll_home_->getContentPosition() <= refreshPull) return;
-    refreshing_ = app.LoadingLayer.hold();
-    after(500ms, [this] { rebuildUnderScreenshot(); });
-  }
-
-  void rebuildUnderScreenshot() {
-    const PicturePtr screenshot = stage().capture(*this, Rect::at({}, screen().size()))->takePicture();
-    Image& cover = add<Image>(screenshot, screen().size());
-    cover.setPosition(screen().center());
-    const auto uncover = [this, &cover] {
-      refreshing_.release();
-      cover.remove();
-    };
-    build([&cover, uncover] {
-      cover.transitionTo({.alpha = 0, .time = 300ms, .delay = 500ms, .onComplete = uncover});
-    });
-    followPull();
-  }
-
-  Weak<Image> icon_refresh_;
-  Weak<Group> listHolder_;
-  Weak<ListView> scroll_home_;
-  Weak<SlideView> banners_;
-  Action onBuilt_;
-  Task spin_;
-  Hold refreshing_;
-};
-
 }  // namespace
 
-template <>
-SceneObject& load(SceneStack& stack, Services& app, routes::Home route) {
-  return stack.newScene<Home>(app, route);
+void Home::create() {
+  tabBar = TabBarMode::enabled;
+  newBackdrop(*this, COLOR::BACKGROUND);
+  icon_refresh_ = newImage(*this, G_IMG_DIR + "common/icon_refresh.png", {screen().centerX, 0});
+  icon_refresh_->setVisible(false);
+  listHolder_ = add();
+  newButton(*this, G_IMG_DIR + "common/btn_search", [this] {
+    app.go(routes::SearchEngine{});
+  }).place(Anchor::topRight, {screen().w - 22_h, 22_h});
+  if (app.ui.MENU) app.ui.MENU->changeTab(1);
+  build([this] { app.ui.IntroLayer.hide({*this, [this] { finishStartUp(); }}); });
 }
 
-}  // namespace rovido
+void Home::beganShow() { banners_->startAutoSlide(); }
+
+void Home::afterShow() {
+  app.unconfirm.refresh();
+  if (app.permissions.requestGPS()) app.location.start();
+}
+
+void Home::preHide() { app.ui.widgets.clearKeyboardFocus(); }
+
+void Home::afterHide() { banners_->stopAutoSlide(); }
+
+void Home::build(Action onBuilt) {
+  onBuilt_ = std::move(onBuilt);
+  listHolder_->removeChildren();
+  scroll_home_ = getScrollView(*listHolder_, {.frame = Rect::at({}, screen().size()),
+                                              .bottomPadding = 2 * SCALE::SCROLL_BOTTOM_PADDING,
+                                              .upLimitCallBack = [this] { onPulled(); }});
+  scroll_home_->positionChanged.listen(*this, [this] { followPull(); });
+  tabBarList = *scroll_home_;
+
+  banners_ = newSlideView(page(), {.size = {SCALE::MAIN_BANNER_WIDTH, SCALE::MAIN_BANNER_HEIGHT}});
+  scroll_home_->append(*banners_, 0);
+  banners_->startAutoSlide();
+  app.RVN.getMainBanner(
+      {.owner = *scroll_home_, .onOk = [this](const auto& banners) { addTopSections(banners); }});
+}
+
+void Home::addTopSections(const std::vector<MainBanner>& banners) {
+  home::fillBanners(*banners_, app, banners);
+  scroll_home_->append(home::addTiles(page(), app));
+  scroll_home_->append(home::addTicker(page(), app));
+  scroll_home_->append(home::addRealtimeReviews(page(), app));
+  app.RVN.getScreenMain(
+      {.owner = *scroll_home_, .onOk = [this](const auto& elements) { addPreviews(elements); }});
+}
+
+void Home::addPreviews(const std::vector<PreviewElement>& elements) {
+  for (const PreviewElement& element : elements) {
+    scroll_home_->append(PRV::newMainPreview(page(), app, element));
+  }
+  scroll_home_->append(home::addRecommendations(page(), app));
+  app.RVN.getBestCourse({.owner = *scroll_home_, .onOk = [this](const auto& courses) { complete(courses); }});
+}
+
+void Home::complete(const std::vector<CourseInfo>& bestCourses) {
+  app.published.BEST_COURSE = bestCourses;
+  run(onBuilt_);
+  setTabBar(TabBarMode::enabled);
+}
+
+Group& Home::page() { return scroll_home_->content(); }
+
+void Home::finishStartUp() {
+  app.push.appStarted();
+  app.tracking.start();
+  if (!app.location.gpsState()) app.alerts.show("rovido_function_use_gps_on");
+  showTutorialOnce(app, Tutorial::checkin);
+}
+
+void Home::followPull() {
+  const double pull = scroll_home_->getContentPosition();
+  icon_refresh_->setVisible(pull > 0).setY(std::max(0.0, pull / 2));
+  if (pull < refreshPull) {
+    spin_.cancel();
+    icon_refresh_->setRotation(0);
+  } else if (!spin_.running()) {
+    spin_ = icon_refresh_->transitionTo({.rotation = 360, .time = 500ms, .endless = true});
+  }
+}
+
+void Home::onPulled() {
+  if (refreshing_ || scroll_home_->getContentPosition() <= refreshPull) return;
+  refreshing_ = app.LoadingLayer.hold();
+  after(500ms, [this] { rebuildUnderScreenshot(); });
+}
+
+void Home::rebuildUnderScreenshot() {
+  const PicturePtr screenshot = stage().capture(*this, Rect::at({}, screen().size()))->takePicture();
+  Image& cover = add<Image>(screenshot, screen().size());
+  cover.setPosition(screen().center());
+  const auto uncover = [this, &cover] {
+    refreshing_.release();
+    cover.remove();
+  };
+  build([&cover, uncover] {
+    cover.transitionTo({.alpha = 0, .time = 300ms, .delay = 500ms, .onComplete = uncover});
+  });
+  followPull();
+}
+
+}  // namespace rovido::scenes

@@ -1,39 +1,20 @@
-// A web page under a title bar.
-#include "routes/pages.h"
-#include "scenes/screen.h"
-#include "ui/native_page.h"
+#include "scenes/pages/webview.h"
 
-namespace rovido {
-namespace {
+namespace rovido::scenes {
 
-class WebPage final : public Screen<routes::Webview> {
- public:
-  using Screen::Screen;
-
- private:
-  void create() override {
-    auto& frame = newPageFrame(*this, params.title);
-    if (params.is_vr) {
-      frame.addBarButton(G_IMG_DIR + "common/btn_browser", [this] { app.phone.system.openUrl(params.url); });
-    }
-    page_ = newBodyView<WebView>(frame);
-    addNativeDisplay(*page_);
+void WebPage::create() {
+  auto& frame = newPageFrame(*this, params.title);
+  if (params.is_vr) {
+    frame.addBarButton(G_IMG_DIR + "common/btn_browser", [this] { app.phone.system.openUrl(params.url); });
   }
-
-  void afterShow() override {
-    page_->setVisible(true);
-    page_->request(params.url);
-    if (params.id) app.RVN.hit(ElementType::weblink, params.id);
-  }
-
-  Weak<WebView> page_;
-};
-
-}  // namespace
-
-template <>
-SceneObject& load(SceneStack& stack, Services& app, routes::Webview route) {
-  return stack.newScene<WebPage>(app, std::move(route));
+  page_ = newBodyView<WebView>(frame);
+  addNativeDisplay(*page_);
 }
 
-}  // namespace rovido
+void WebPage::afterShow() {
+  page_->setVisible(true);
+  page_->request(params.url);
+  if (params.id) app.RVN.hit(ElementType::weblink, params.id);
+}
+
+}  // namespace rovido::scenes
