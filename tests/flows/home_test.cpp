@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "managers/published.h"
 #include "support/test_app.h"
 
@@ -6,6 +7,11 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+
+constexpr Position nearJongmyo{37.5706, 126.9941};
+constexpr Size screens[] = {{640, 1136}, {1080, 2160}};
+
+std::string named(Size pixels) { return toText(pixels.width) + "x" + toText(pixels.height); }
 
 Json listOf(const char* key, const std::vector<Json>& items) {
   return Json::object({{key, Json::array(items)}});
@@ -87,6 +93,38 @@ TEST(Home, CardsBuiltBeforeTheFirstPositionShowTheirDistanceOnceItComes) {
     app.wait(2s);
     app.scrollTo("Jinju Lantern Festival");
     EXPECT_TRUE(app.sees("282km")) << app.tree();
+  }
+}
+
+// Both stand in the top right corner. The search button lies wholly under the close button, so that no part
+// of it shows beside the close button or takes a tap meant for it.
+TEST(Home, ProximityBannerCoversTheSearchButtonWithItsCloseButton) {
+  for (const Size pixels : screens) {
+    TestApp app({.screen = pixels});
+    app.launch();
+    const Rect search = app.find("btn_search_a.png")->bounds;
+    app.moveTo(nearJongmyo);
+    app.wait(6s);
+    ASSERT_TRUE(app.sees(" m to ")) << named(pixels);
+    EXPECT_TRUE(app.find("btn_close_c.png")->bounds.contains(search)) << named(pixels);
+
+    app.tap(Point{search.center().x, search.bottom - 0.5});
+    app.wait(1s);
+    EXPECT_FALSE(app.sees(" m to ")) << named(pixels);
+    EXPECT_EQ(app.topScreen(), "scenes.sc_home") << named(pixels);
+  }
+}
+
+// The banners are drawn for 640 x 560 and cover the carousel, which on a longer screen cuts off their sides
+// and brings their titles nearer the button. The sample banners keep their titles between x 64 and 504.
+TEST(Home, BannerTitlesEndBeforeTheSearchButton) {
+  for (const Size pixels : screens) {
+    TestApp app({.screen = pixels});
+    app.launch();
+    const Rect carousel = app.find("banner_1_US.jpg")->bounds;
+    const double scale = std::max(carousel.width() / 640, carousel.height() / 560);
+    EXPECT_LE(carousel.center().x + (504 - 320) * scale, app.find("btn_search_a.png")->bounds.left)
+        << named(pixels);
   }
 }
 
