@@ -214,6 +214,28 @@ TEST_F(Search, DeletedKeywordsStayDeletedEvenWhenTheUserLeavesAtOnce) {
   EXPECT_FALSE(app.sees(app.message("recent_search_history")));
 }
 
+// It grows with its rows up to its full height, beyond which they scroll, and shrinks again.
+TEST_F(Search, HistoryBoxEndsWithItsRows) {
+  const CourseInfo best = app.app().published.BEST_COURSE.front();
+  network.answer("search", sights(1));
+  openSearch();
+  for (const char* keyword : {"one", "two", "three", "four"}) searchFor(keyword);
+  relaunchToHistory();
+  EXPECT_TRUE(app.sees(best.title));
+
+  for (const char* keyword : {"five", "six"}) searchFor(keyword);
+  relaunchToHistory();
+  EXPECT_FALSE(app.sees(best.title)) << "seven rows fill the box";
+
+  for (const char* keyword : {"six", "five"}) {
+    tapDelete(keyword);
+    app.rest();
+  }
+  EXPECT_THAT(historyOnView(), ElementsAre("four", "three", "two", "one"));
+  app.press(best.title);
+  EXPECT_EQ(network.last("getCourseDetail")["course_id"], best.id.text);
+}
+
 TEST_F(Search, ListWaitsForItsFirstPageAndDropsItAfterAReload) {
   network.hold("getSearchList");
   network.answer("getSearchList", page("Stale", 2));

@@ -1,6 +1,7 @@
 #include "scenes/search/history_box.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "components/services.h"
@@ -27,10 +28,9 @@ HistoryBox::HistoryBox(Group& parent, Services& app, OnPick onPick)
       app_(app),
       history_(app.stores.SEARCH_SETTING.history),
       onPick_(std::move(onPick)),
+      frame_(add<Rectangle>(Size{boxSize().width + 2 * frameWidth, boxSize().height + 2 * frameWidth})),
       list_(getScrollView(*this, {.frame = Rect::around({}, boxSize())})) {
-  add<Rectangle>(Size{boxSize().width + 2 * frameWidth, boxSize().height + 2 * frameWidth})
-      .setStroke(COLOR::REVIEW_FRAME_STROKE, frameWidth)
-      .toBack();
+  frame_.setStroke(COLOR::REVIEW_FRAME_STROKE, frameWidth);
   setVisible(false);
   rebuild();
   app_.stores.SearchManager.save();
@@ -62,6 +62,22 @@ void HistoryBox::rebuild() {
                              .color = COLOR::PRIMARY_DEEP});
   for (const auto& entry : history_ | std::views::reverse) addEntryRow(entry.keyword);
   list_.setScrollLength(list_.content().childBounds().bottom);
+  fitTo(list_.content().children().size());
+}
+
+// The screen hangs the box by its top edge, which stays where it is.
+void HistoryBox::fitTo(size_t rows, Millis time) {
+  const double from = list_.size().height;
+  const double to = std::min(boxSize().height, static_cast<double>(rows) * rowSize().height);
+  const auto resize = [this, from, to](double share) {
+    const double height = std::lerp(from, to, share);
+    list_.setSize({boxSize().width, height});
+    list_.scrollToPosition(list_.getContentPosition());
+    frame_.setSize({boxSize().width + 2 * frameWidth, height + 2 * frameWidth});
+  };
+  fitting_.cancel();
+  if (time == 0ms) return resize(1);
+  fitting_ = stage().scheduler.animate(*this, {.time = time}, resize);
 }
 
 // Its origin is its centre.
@@ -108,6 +124,7 @@ void HistoryBox::closeGaps() {
   for (const auto& row : list_.content().children()) {
     row->transitionTo({.y = rowCenterY(index++), .time = slideTime});
   }
+  fitTo(index, slideTime);
 }
 
 }  // namespace rovido

@@ -26,6 +26,8 @@ class HistoryBox final : public Group {
 
  private:
   void rebuild();
+  // As tall as its rows, up to its full height, beyond which they scroll.
+  void fitTo(size_t rows, Millis time = 0ms);
   Group& addRow();
   void addEntryRow(const std::string& keyword);
   void erase(const std::string& keyword, Group& row);
@@ -34,8 +36,10 @@ class HistoryBox final : public Group {
   Services& app_;
   std::vector<SearchSetting::Entry>& history_;
   OnPick onPick_;
+  Rectangle& frame_;
   ListView& list_;
   int pendingDeletions_ = 0;
+  Task fitting_;
 };
 
 }  // namespace rovido
