@@ -301,10 +301,11 @@ class RegionSearch : public Search {
     return network.last("getRegionRadarOverview")["code_citys"];
   }
 
-  auto dots() {
-    return std::ranges::count_if(
-        app.seen(), [](const auto& seen) { return seen.label.ends_with("choose_region/dot.png"); });
+  std::ptrdiff_t count(const std::string& picture) const {
+    return std::ranges::count_if(app.seen(), [&](const auto& seen) { return seen.label.ends_with(picture); });
   }
+  std::ptrdiff_t dots() const { return count("choose_region/dot.png"); }
+  std::ptrdiff_t checks() const { return count("choose_region/check.png"); }
 };
 
 TEST_F(RegionSearch, ShowsWhatLiesInTheChosenRegions) {
@@ -374,6 +375,22 @@ TEST_F(RegionSearch, PickerKeepsItsChoiceAcrossStatesAndCountriesUntilReset) {
   EXPECT_EQ(dots(), 0);
   EXPECT_TRUE(app.sees("Bay"));
   EXPECT_EQ(complete(), "[]");
+}
+
+// Not by its colour alone.
+TEST_F(RegionSearch, PickerMarksEachEntryThatIsOn) {
+  openPicker();
+  EXPECT_EQ(checks(), 0);
+  app.press("Jongno and Jung-gu");
+  EXPECT_EQ(checks(), 1);
+  app.press("Yongsan and Yeouido");
+  EXPECT_EQ(checks(), 3) << "and the all entry";
+  app.press("Gyeonggi");
+  EXPECT_EQ(checks(), 0);
+  app.press("Seoul");
+  EXPECT_EQ(checks(), 3);
+  app.press("btn_reset_a.png");
+  EXPECT_EQ(checks(), 0);
 }
 
 TEST_F(RegionSearch, ResetTurnsOffTheAllEntryOfAStateWithoutBundles) {

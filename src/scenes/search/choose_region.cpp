@@ -6,7 +6,9 @@ namespace {
 constexpr Color lineColor = COLOR::REVIEW_FRAME_STROKE;
 constexpr Color idleTabColor = grey(189);
 constexpr Color idleLabelColor = grey(136);
+constexpr Color entryShadow = grey(226);
 constexpr double columnPadding = 10;
+constexpr double markWidth = 4;  // of the bar that marks the state on view, as an underline marks the country
 
 std::string orDash(const std::string& name) { return name.empty() ? "-" : name; }
 
@@ -96,14 +98,18 @@ void ChooseRegion::showCountry(const RegionCountry& country) {
 void ChooseRegion::addStateRow(const RegionState& state) {
   const Size size{states_->width(), 65_h};
   Group& row = states_->content().add();
-  newHitArea(row, size);
+  auto& face = row.add<Rectangle>(size, COLOR::BACKGROUND);
   row.add<Rectangle>(Size{size.width, 1}, lineColor).setBottom(size.height / 2);
   states_->append(row, 0);
 
+  auto& mark = row.add<Rectangle>(Size{markWidth, size.height - 1}, COLOR::PRIMARY_DEEP);
+  mark.place(Anchor::topLeft, {-size.width / 2, -size.height / 2});
   Text& label = getFixWidthText(row, {.text = orDash(state.name), .width = 180_h, .fontSize = 12});
   auto& dot = newImage(row, G_IMG_DIR + "choose_region/dot.png")
                   .place(Anchor::topRight, {label.left() - 5_h, label.top()});
-  changed_.listen(row, [this, &state, &label, &dot] {
+  changed_.listen(row, [this, &state, &face, &mark, &label, &dot] {
+    face.setFill(state_ == &state ? white : COLOR::BACKGROUND);
+    mark.setVisible(state_ == &state);
     label.setColor(state_ == &state ? COLOR::PRIMARY_DEEP : idleLabelColor);
     dot.setVisible(selection_.hasAny(state));
   });
@@ -127,14 +133,20 @@ void ChooseRegion::showState(const RegionState& state) {
 
 void ChooseRegion::addEntry(const std::string& name, std::function<bool()> isOn, Action toggle) {
   const Size size{bundles_->width() - 40_h, 80_h};
+  const double corner = 6_h;
   Group& entry = bundles_->content().add();
-  entry.add<Rectangle>(size).setStroke(lineColor);
+  entry.add<Rectangle>(size, entryShadow, corner).setY(2_h);
+  entry.add<Rectangle>(size, white, corner).setStroke(lineColor);
+  auto& check = newImage(entry, G_IMG_DIR + "choose_region/check.png");
+  check.place(Anchor::topRight, {size.width / 2 - 6_h, 6_h - size.height / 2});
   bundles_->append(entry, bundles_->content().children().size() > 1 ? 10_h : 0);
 
   Text& label = getFixHeightText(
       entry, {.text = name, .width = size.width - 20_h, .height = size.height - 2 - 10_h, .fontSize = 11});
-  changed_.listen(entry, [&label, isOn = std::move(isOn)] {
-    label.setColor(isOn() ? COLOR::PRIMARY_DEEP : idleLabelColor);
+  changed_.listen(entry, [&check, &label, isOn = std::move(isOn)] {
+    const bool on = isOn();
+    check.setVisible(on);
+    label.setColor(on ? COLOR::PRIMARY_DEEP : idleLabelColor);
   });
   setAction(entry, changing(std::move(toggle)));
 }
