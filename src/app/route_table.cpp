@@ -12,6 +12,13 @@
 #include "routes/search.h"
 #include "routes/stamp.h"
 #include "routes/start.h"
+#include "scenes/account/change_pass.h"
+#include "scenes/account/find_pass.h"
+#include "scenes/account/leave.h"
+#include "scenes/account/login.h"
+#include "scenes/account/nickname.h"
+#include "scenes/account/signin.h"
+#include "scenes/account/signup.h"
 #include "scenes/course/course.h"
 #include "scenes/course/course_detail.h"
 #include "scenes/course/featured_detail.h"
@@ -51,7 +58,14 @@ void add(Services& app) {
 void addScreens(Services& app) {
   using namespace routes;
   add<Intro>(app);
-  add<Login, Signin, Signup, Nickname, NicknameStart, FindPass, ChangePass, Leave>(app);
+  screen<Login, scenes::Login>(app);
+  screen<Signin, scenes::Signin>(app);
+  screen<Signup, scenes::Signup>(app);
+  screen<Nickname, scenes::Nickname>(app);
+  screen<NicknameStart, scenes::NicknameStart>(app);
+  screen<FindPass, scenes::FindPass>(app);
+  screen<ChangePass, scenes::ChangePass>(app);
+  screen<Leave, scenes::Leave>(app);
   screen<Webview, scenes::WebPage>(app);
   screen<InfoDetail, scenes::TextPage>(app);
   screen<WeblinkDetail, scenes::WeblinkDetail>(app);
