@@ -19,6 +19,11 @@
 #include "scenes/account/nickname.h"
 #include "scenes/account/signin.h"
 #include "scenes/account/signup.h"
+#include "scenes/content/detail/content_detail.h"
+#include "scenes/content/nearby_list.h"
+#include "scenes/content/overview.h"
+#include "scenes/content/review_list.h"
+#include "scenes/content/rooms.h"
 #include "scenes/course/course.h"
 #include "scenes/course/course_detail.h"
 #include "scenes/course/featured_detail.h"
@@ -71,8 +76,12 @@ void addScreens(Services& app) {
   screen<WeblinkDetail, scenes::WeblinkDetail>(app);
   screen<Home, scenes::Home>(app);
   screen<Feed, scenes::Feed>(app);
-  add<ContentDetail, ContentNearby, ContentReview, TravelGeneralDetail, GuesthouseRoomDetail, EtcRoomDetail>(
-      app);
+  screen<ContentDetail, scenes::ContentDetail>(app);
+  screen<ContentNearby, scenes::NearbyList>(app);
+  screen<ContentReview, scenes::ReviewList>(app);
+  screen<TravelGeneralDetail, scenes::Overview>(app);
+  screen<GuesthouseRoomDetail, scenes::Rooms<GuesthouseRoomDetail>>(app);
+  screen<EtcRoomDetail, scenes::Rooms<EtcRoomDetail>>(app);
   screen<Course, scenes::CourseList>(app);
   screen<CourseDetail, scenes::CourseDetail>(app);
   screen<FeaturedDetail, scenes::FeaturedDetail>(app);
