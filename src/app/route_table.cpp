@@ -27,6 +27,8 @@
 #include "scenes/course/course.h"
 #include "scenes/course/course_detail.h"
 #include "scenes/course/featured_detail.h"
+#include "scenes/experience/travel_goods.h"
+#include "scenes/experience/travel_goods_detail.h"
 #include "scenes/home/feed.h"
 #include "scenes/home/home.h"
 #include "scenes/load.h"
@@ -86,7 +88,8 @@ void addScreens(Services& app) {
   screen<CourseDetail, scenes::CourseDetail>(app);
   screen<FeaturedDetail, scenes::FeaturedDetail>(app);
   add<Stamp>(app);
-  add<TravelGoods, TravelGoodsDetail>(app);
+  screen<TravelGoods, scenes::TravelGoods>(app);
+  screen<TravelGoodsDetail, scenes::TravelGoodsDetail>(app);
   screen<SearchEngine, scenes::SearchEngine>(app);
   screen<SearchMore, scenes::SearchMore>(app);
   screen<ChooseRegion, scenes::ChooseRegion>(app);
