@@ -32,6 +32,10 @@
 #include "scenes/home/feed.h"
 #include "scenes/home/home.h"
 #include "scenes/load.h"
+#include "scenes/map/item_map.h"
+#include "scenes/map/map_location.h"
+#include "scenes/map/map_navi.h"
+#include "scenes/map/map_travel_etc.h"
 #include "scenes/pages/info_detail.h"
 #include "scenes/pages/weblink_detail.h"
 #include "scenes/pages/webview.h"
@@ -94,7 +98,13 @@ void addScreens(Services& app) {
   screen<SearchMore, scenes::SearchMore>(app);
   screen<ChooseRegion, scenes::ChooseRegion>(app);
   screen<SearchRegion, scenes::SearchRegion>(app);
-  add<MapCourse, MapStamp, MapTravel, MapFeatured, MapNavi, MapTravelEtc, MapLocation>(app);
+  screen<MapCourse, scenes::ItemMap<MapCourse, MapItem::course>>(app);
+  screen<MapStamp, scenes::ItemMap<MapStamp, MapItem::stamp>>(app);
+  screen<MapTravel, scenes::ItemMap<MapTravel, MapItem::content>>(app);
+  screen<MapFeatured, scenes::ItemMap<MapFeatured, MapItem::featured>>(app);
+  screen<MapNavi, scenes::MapNavi>(app);
+  screen<MapTravelEtc, scenes::MapTravelEtc>(app);
+  screen<MapLocation, scenes::MapLocation>(app);
   add<Mypage>(app);
 }
 
