@@ -36,6 +36,7 @@
 #include "scenes/map/map_location.h"
 #include "scenes/map/map_navi.h"
 #include "scenes/map/map_travel_etc.h"
+#include "scenes/mypage/mypage.h"
 #include "scenes/pages/info_detail.h"
 #include "scenes/pages/weblink_detail.h"
 #include "scenes/pages/webview.h"
@@ -105,7 +106,7 @@ void addScreens(Services& app) {
   screen<MapNavi, scenes::MapNavi>(app);
   screen<MapTravelEtc, scenes::MapTravelEtc>(app);
   screen<MapLocation, scenes::MapLocation>(app);
-  add<Mypage>(app);
+  screen<Mypage, scenes::Mypage>(app);
 }
 
 }  // namespace rovido
