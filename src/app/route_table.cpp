@@ -44,6 +44,7 @@
 #include "scenes/search/search_engine.h"
 #include "scenes/search/search_more.h"
 #include "scenes/search/search_region.h"
+#include "scenes/stamp/stamp.h"
 
 namespace rovido {
 namespace {
@@ -92,7 +93,7 @@ void addScreens(Services& app) {
   screen<Course, scenes::CourseList>(app);
   screen<CourseDetail, scenes::CourseDetail>(app);
   screen<FeaturedDetail, scenes::FeaturedDetail>(app);
-  add<Stamp>(app);
+  screen<Stamp, scenes::StampList>(app);
   screen<TravelGoods, scenes::TravelGoods>(app);
   screen<TravelGoodsDetail, scenes::TravelGoodsDetail>(app);
   screen<SearchEngine, scenes::SearchEngine>(app);
