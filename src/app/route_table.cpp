@@ -45,6 +45,7 @@
 #include "scenes/search/search_more.h"
 #include "scenes/search/search_region.h"
 #include "scenes/stamp/stamp.h"
+#include "scenes/start/intro.h"
 
 namespace rovido {
 namespace {
@@ -70,7 +71,7 @@ void add(Services& app) {
 // A route that is missing here has no screen yet.
 void addScreens(Services& app) {
   using namespace routes;
-  add<Intro>(app);
+  screen<Intro, scenes::Intro>(app);
   screen<Login, scenes::Login>(app);
   screen<Signin, scenes::Signin>(app);
   screen<Signup, scenes::Signup>(app);
