@@ -12,12 +12,31 @@
 #include "routes/search.h"
 #include "routes/stamp.h"
 #include "routes/start.h"
+#include "scenes/account/change_pass.h"
+#include "scenes/account/find_pass.h"
+#include "scenes/account/leave.h"
+#include "scenes/account/login.h"
+#include "scenes/account/nickname.h"
+#include "scenes/account/signin.h"
+#include "scenes/account/signup.h"
+#include "scenes/content/detail/content_detail.h"
+#include "scenes/content/nearby_list.h"
+#include "scenes/content/overview.h"
+#include "scenes/content/review_list.h"
+#include "scenes/content/rooms.h"
 #include "scenes/course/course.h"
 #include "scenes/course/course_detail.h"
 #include "scenes/course/featured_detail.h"
+#include "scenes/experience/travel_goods.h"
+#include "scenes/experience/travel_goods_detail.h"
 #include "scenes/home/feed.h"
 #include "scenes/home/home.h"
 #include "scenes/load.h"
+#include "scenes/map/item_map.h"
+#include "scenes/map/map_location.h"
+#include "scenes/map/map_navi.h"
+#include "scenes/map/map_travel_etc.h"
+#include "scenes/mypage/mypage.h"
 #include "scenes/pages/info_detail.h"
 #include "scenes/pages/weblink_detail.h"
 #include "scenes/pages/webview.h"
@@ -25,6 +44,8 @@
 #include "scenes/search/search_engine.h"
 #include "scenes/search/search_more.h"
 #include "scenes/search/search_region.h"
+#include "scenes/stamp/stamp.h"
+#include "scenes/start/intro.h"
 
 namespace rovido {
 namespace {
@@ -50,26 +71,44 @@ void add(Services& app) {
 // A route that is missing here has no screen yet.
 void addScreens(Services& app) {
   using namespace routes;
-  add<Intro>(app);
-  add<Login, Signin, Signup, Nickname, NicknameStart, FindPass, ChangePass, Leave>(app);
+  screen<Intro, scenes::Intro>(app);
+  screen<Login, scenes::Login>(app);
+  screen<Signin, scenes::Signin>(app);
+  screen<Signup, scenes::Signup>(app);
+  screen<Nickname, scenes::Nickname>(app);
+  screen<NicknameStart, scenes::NicknameStart>(app);
+  screen<FindPass, scenes::FindPass>(app);
+  screen<ChangePass, scenes::ChangePass>(app);
+  screen<Leave, scenes::Leave>(app);
   screen<Webview, scenes::WebPage>(app);
   screen<InfoDetail, scenes::TextPage>(app);
   screen<WeblinkDetail, scenes::WeblinkDetail>(app);
   screen<Home, scenes::Home>(app);
   screen<Feed, scenes::Feed>(app);
-  add<ContentDetail, ContentNearby, ContentReview, TravelGeneralDetail, GuesthouseRoomDetail, EtcRoomDetail>(
-      app);
+  screen<ContentDetail, scenes::ContentDetail>(app);
+  screen<ContentNearby, scenes::NearbyList>(app);
+  screen<ContentReview, scenes::ReviewList>(app);
+  screen<TravelGeneralDetail, scenes::Overview>(app);
+  screen<GuesthouseRoomDetail, scenes::Rooms<GuesthouseRoomDetail>>(app);
+  screen<EtcRoomDetail, scenes::Rooms<EtcRoomDetail>>(app);
   screen<Course, scenes::CourseList>(app);
   screen<CourseDetail, scenes::CourseDetail>(app);
   screen<FeaturedDetail, scenes::FeaturedDetail>(app);
-  add<Stamp>(app);
-  add<TravelGoods, TravelGoodsDetail>(app);
+  screen<Stamp, scenes::StampList>(app);
+  screen<TravelGoods, scenes::TravelGoods>(app);
+  screen<TravelGoodsDetail, scenes::TravelGoodsDetail>(app);
   screen<SearchEngine, scenes::SearchEngine>(app);
   screen<SearchMore, scenes::SearchMore>(app);
   screen<ChooseRegion, scenes::ChooseRegion>(app);
   screen<SearchRegion, scenes::SearchRegion>(app);
-  add<MapCourse, MapStamp, MapTravel, MapFeatured, MapNavi, MapTravelEtc, MapLocation>(app);
-  add<Mypage>(app);
+  screen<MapCourse, scenes::ItemMap<MapCourse, MapItem::course>>(app);
+  screen<MapStamp, scenes::ItemMap<MapStamp, MapItem::stamp>>(app);
+  screen<MapTravel, scenes::ItemMap<MapTravel, MapItem::content>>(app);
+  screen<MapFeatured, scenes::ItemMap<MapFeatured, MapItem::featured>>(app);
+  screen<MapNavi, scenes::MapNavi>(app);
+  screen<MapTravelEtc, scenes::MapTravelEtc>(app);
+  screen<MapLocation, scenes::MapLocation>(app);
+  screen<Mypage, scenes::Mypage>(app);
 }
 
 }  // namespace rovido

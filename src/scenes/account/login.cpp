@@ -1,27 +1,12 @@
-// The guest gate: where a guest lands who asks for something that only members can do.
+#include "scenes/account/login.h"
+
 #include "components/onboarding.h"
-#include "routes/account.h"
-#include "scenes/account/form.h"
 
-namespace rovido {
-namespace {
+namespace rovido::scenes {
 
-class Login final : public Screen<routes::Login> {
- public:
-  using Screen::Screen;
-
- private:
-  void create() override {
-    addAccountFrame(*this, {.button = BackButton::close});
-    newOnboarding(*this, app, {.topInset = SCALE::SCENE_TITLE_HEIGHT});
-  }
-};
-
-}  // namespace
-
-template <>
-SceneObject& load(SceneStack& stack, Services& app, routes::Login route) {
-  return stack.newScene<Login>(app, route);
+void Login::create() {
+  addAccountFrame(*this, {.button = BackButton::close});
+  newOnboarding(*this, app, {.topInset = SCALE::SCENE_TITLE_HEIGHT});
 }
 
-}  // namespace rovido
+}  // namespace rovido::scenes

@@ -1,57 +1,38 @@
-// Signing in, with an e-mail address and a password or with the social account.
+#include "scenes/account/signin.h"
+
 #include "managers/restart.h"
-#include "routes/account.h"
-#include "scenes/account/entrance.h"
 
-namespace rovido {
-namespace {
+namespace rovido::scenes {
 
-class Signin final : public Screen<routes::Signin> {
- public:
-  using Screen::Screen;
+void Signin::create() {
+  addAccountFrame(*this);
+  field_email_ = add<AccountField>("email", FieldKind::email);
+  field_email_->setTop(230_h);
+  field_pass_1_ = add<AccountField>("password", FieldKind::password);
+  placeBelow(*field_pass_1_, *field_email_, fieldGap);
 
- private:
-  void create() override {
-    addAccountFrame(*this);
-    field_email_ = add<AccountField>("email", FieldKind::email);
-    field_email_->setTop(230_h);
-    field_pass_1_ = add<AccountField>("password", FieldKind::password);
-    placeBelow(*field_pass_1_, *field_email_, fieldGap);
-
-    Group& txt_link = newTextLink(*this, {.textKey = "password_out", .fontSize = 16, .action = [this] {
-                                            stack().go(routes::FindPass{});
-                                          }});
-    placeBelow(txt_link, *field_pass_1_, 40_h).setLeft(field_pass_1_->left());
-    addEntranceButtons(*this, app, txt_link, {{"log_in", [this] { submit(); }}, "login_facebook"});
-  }
-
-  // A social log-in that went on to the nickname screen has left the fields hidden.
-  void beganShow() override { allNativeDisplayShow(); }
-  void afterShow() override { app.ui.widgets.clearKeyboardFocus(); }
-
-  void submit() {
-    if (!passes(app.alerts,
-                {{field_email_->isEmpty(), "please_email"}, {field_pass_1_->isEmpty(), "please_password"}})) {
-      return;
-    }
-    const auto onOk = [this](const Identity& identity) {
-      storeCredentials(app.stores, identity);
-      app.restart.softRestart();
-    };
-    app.RVN.signin(
-        field_email_->getText(), field_pass_1_->getText(),
-        {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = onOk, .onErr = alertRefusal(app)});
-  }
-
-  Weak<AccountField> field_email_;
-  Weak<AccountField> field_pass_1_;
-};
-
-}  // namespace
-
-template <>
-SceneObject& load(SceneStack& stack, Services& app, routes::Signin route) {
-  return stack.newScene<Signin>(app, route);
+  Group& txt_link = newTextLink(*this, {.textKey = "password_out", .fontSize = 16, .action = [this] {
+                                          stack().go(routes::FindPass{});
+                                        }});
+  placeBelow(txt_link, *field_pass_1_, 40_h).setLeft(field_pass_1_->left());
+  addEntranceButtons(*this, app, txt_link, {{"log_in", [this] { submit(); }}, "login_facebook"});
 }
 
-}  // namespace rovido
+void Signin::beganShow() { allNativeDisplayShow(); }
+
+void Signin::afterShow() { app.ui.widgets.clearKeyboardFocus(); }
+
+void Signin::submit() {
+  if (!passes(app.alerts,
+              {{field_email_->isEmpty(), "please_email"}, {field_pass_1_->isEmpty(), "please_password"}})) {
+    return;
+  }
+  const auto onOk = [this](const Identity& identity) {
+    storeCredentials(app.stores, identity);
+    app.restart.softRestart();
+  };
+  app.RVN.signin(field_email_->getText(), field_pass_1_->getText(),
+                 {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = onOk, .onErr = alertRefusal(app)});
+}
+
+}  // namespace rovido::scenes

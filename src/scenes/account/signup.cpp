@@ -1,84 +1,62 @@
-// Signing up, with an e-mail address and a password or with the social account. The nickname comes next.
+#include "scenes/account/signup.h"
+
 #include "base/address.h"
 #include "managers/restart.h"
-#include "routes/account.h"
 #include "routes/pages.h"
-#include "scenes/account/entrance.h"
-#include "ui/check_box.h"
 
-namespace rovido {
-namespace {
+namespace rovido::scenes {
 
-class Signup final : public Screen<routes::Signup> {
- public:
-  using Screen::Screen;
+void Signup::create() {
+  addAccountFrame(*this);
+  field_email_ = add<AccountField>("email", FieldKind::email);
+  field_email_->setTop(190_h);
+  field_pass_1_ = add<AccountField>("password", FieldKind::password);
+  placeBelow(*field_pass_1_, *field_email_, fieldGap);
+  field_pass_2_ = add<AccountField>("re_password", FieldKind::password);
+  placeBelow(*field_pass_2_, *field_pass_1_, fieldGap);
 
- private:
-  void create() override {
-    addAccountFrame(*this);
-    field_email_ = add<AccountField>("email", FieldKind::email);
-    field_email_->setTop(190_h);
-    field_pass_1_ = add<AccountField>("password", FieldKind::password);
-    placeBelow(*field_pass_1_, *field_email_, fieldGap);
-    field_pass_2_ = add<AccountField>("re_password", FieldKind::password);
-    placeBelow(*field_pass_2_, *field_pass_1_, fieldGap);
-
-    Group& agree = addTermsLine();
-    // The box has a margin of its own inside its picture.
-    placeBelow(agree, *field_pass_2_, 30_h).setLeft(field_pass_2_->left() - 14_h);
-    addEntranceButtons(*this, app, agree, {{"next_step", [this] { submit(); }}, "signup_facebook"});
-  }
-
-  // A social sign-up that went on to the nickname screen has left the fields hidden.
-  void beganShow() override { allNativeDisplayShow(); }
-  void afterShow() override { app.ui.widgets.clearKeyboardFocus(); }
-
-  Group& addTermsLine() {
-    Group& agree = add();
-    btn_check_ = newChkBox(agree, G_IMG_DIR + "signup/btn_agree_a.png", G_IMG_DIR + "signup/btn_agree_b.png");
-    Group& txt_link = newTextLink(agree, {.textKey = "please_conditions",
-                                          .fontSize = 14,
-                                          .width = 480_w - btn_check_->width(),
-                                          .action = [this] { openTerms(); }});
-    placeRightOf(txt_link, *btn_check_, 4_h);
-    return agree;
-  }
-
-  void openTerms() {
-    stack().go(routes::Webview{
-        .url = addressOn(app.settings.webHost, "/agreement/" + app.langKey() + "/agreement_mobile.html"),
-        .title = app.getMessage("conditions")});
-  }
-
-  void submit() {
-    if (!passes(app.alerts, {{field_email_->isEmpty(), "please_email"},
-                             {field_pass_1_->isEmpty(), "please_password"},
-                             {field_pass_2_->isEmpty(), "please_password"},
-                             {field_pass_1_->getText() != field_pass_2_->getText(), "not_compare_password"},
-                             {!btn_check_->state(), "please_conditions"}})) {
-      return;
-    }
-    const auto onOk = [this](const Identity& identity) {
-      app.restart.stopTracking();
-      storeCredentials(app.stores, identity);
-      stack().go(routes::Nickname{});
-    };
-    app.RVN.signup(
-        field_email_->getText(), field_pass_1_->getText(),
-        {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = onOk, .onErr = alertRefusal(app)});
-  }
-
-  Weak<AccountField> field_email_;
-  Weak<AccountField> field_pass_1_;
-  Weak<AccountField> field_pass_2_;
-  Weak<CheckBox> btn_check_;
-};
-
-}  // namespace
-
-template <>
-SceneObject& load(SceneStack& stack, Services& app, routes::Signup route) {
-  return stack.newScene<Signup>(app, route);
+  Group& agree = addTermsLine();
+  // The box has a margin of its own inside its picture.
+  placeBelow(agree, *field_pass_2_, 30_h).setLeft(field_pass_2_->left() - 14_h);
+  addEntranceButtons(*this, app, agree, {{"next_step", [this] { submit(); }}, "signup_facebook"});
 }
 
-}  // namespace rovido
+void Signup::beganShow() { allNativeDisplayShow(); }
+
+void Signup::afterShow() { app.ui.widgets.clearKeyboardFocus(); }
+
+Group& Signup::addTermsLine() {
+  Group& agree = add();
+  btn_check_ = newChkBox(agree, G_IMG_DIR + "signup/btn_agree_a.png", G_IMG_DIR + "signup/btn_agree_b.png");
+  Group& txt_link = newTextLink(agree, {.textKey = "please_conditions",
+                                        .fontSize = 14,
+                                        .width = 480_w - btn_check_->width(),
+                                        .action = [this] { openTerms(); }});
+  placeRightOf(txt_link, *btn_check_, 4_h);
+  return agree;
+}
+
+void Signup::openTerms() {
+  stack().go(routes::Webview{
+      .url = addressOn(app.settings.webHost, "/agreement/" + app.langKey() + "/agreement_mobile.html"),
+      .title = app.getMessage("conditions")});
+}
+
+void Signup::submit() {
+  if (!passes(app.alerts, {{field_email_->isEmpty(), "please_email"},
+                           {field_pass_1_->isEmpty(), "please_password"},
+                           {field_pass_2_->isEmpty(), "please_password"},
+                           {field_pass_1_->getText() != field_pass_2_->getText(), "not_compare_password"},
+                           {!btn_check_->state(), "please_conditions"}})) {
+    return;
+  }
+  const auto onOk = [this](const Identity& identity) {
+    app.restart.stopTracking();
+    storeCredentials(app.stores, identity);
+    stack().go(routes::Nickname{});
+  };
+  app.RVN.signup(field_email_->getText(), field_pass_1_->getText(),
+                 {.owner = *this, .hold = app.LoadingLayer.hold(), .onOk = onOk, .onErr = alertRefusal(app)});
+}
+
+}  // namespace rovido::scenes

@@ -1,58 +1,27 @@
-// The map of a content, a course, a stamp tour or a featured collection: a page of the map host.
-#include "components/map_addresses.h"
-#include "routes/map.h"
-#include "scenes/screen.h"
-#include "ui/native_page.h"
+#include "scenes/map/item_map.h"
 
-namespace rovido {
-namespace {
+namespace rovido::scenes {
 
 template <class Route, MapItem kind>
-class ItemMap final : public Screen<Route> {
- public:
-  using Screen<Route>::Screen;
-
- private:
-  void create() override {
-    page_ = newBodyView<WebView>(newPageFrame(*this, this->params.title));
-    if (kind != MapItem::featured) this->addNativeDisplay(*page_);
-  }
-
-  void afterShow() override {
-    page_->setVisible(true);
-    if (this->isFirstShow()) page_->request(itemMapAddress(this->app, kind, this->params.id));
-  }
-
-  void beganHide() override { page_->setVisible(false); }
-
-  Weak<WebView> page_;
-};
-
-template <MapItem kind, class Route>
-SceneObject& loadMap(SceneStack& stack, Services& app, Route route) {
-  return stack.newScene<ItemMap<Route, kind>>(app, std::move(route));
+void ItemMap<Route, kind>::create() {
+  page_ = newBodyView<WebView>(newPageFrame(*this, this->params.title));
+  if (kind != MapItem::featured) this->addNativeDisplay(*page_);
 }
 
-}  // namespace
-
-template <>
-SceneObject& load(SceneStack& stack, Services& app, routes::MapTravel route) {
-  return loadMap<MapItem::content>(stack, app, std::move(route));
+template <class Route, MapItem kind>
+void ItemMap<Route, kind>::afterShow() {
+  page_->setVisible(true);
+  if (this->isFirstShow()) page_->request(itemMapAddress(this->app, kind, this->params.id));
 }
 
-template <>
-SceneObject& load(SceneStack& stack, Services& app, routes::MapCourse route) {
-  return loadMap<MapItem::course>(stack, app, std::move(route));
+template <class Route, MapItem kind>
+void ItemMap<Route, kind>::beganHide() {
+  page_->setVisible(false);
 }
 
-template <>
-SceneObject& load(SceneStack& stack, Services& app, routes::MapStamp route) {
-  return loadMap<MapItem::stamp>(stack, app, std::move(route));
-}
+template class ItemMap<routes::MapTravel, MapItem::content>;
+template class ItemMap<routes::MapCourse, MapItem::course>;
+template class ItemMap<routes::MapStamp, MapItem::stamp>;
+template class ItemMap<routes::MapFeatured, MapItem::featured>;
 
-template <>
-SceneObject& load(SceneStack& stack, Services& app, routes::MapFeatured route) {
-  return loadMap<MapItem::featured>(stack, app, std::move(route));
-}
-
-}  // namespace rovido
+}  // namespace rovido::scenes

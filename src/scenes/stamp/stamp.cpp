@@ -1,46 +1,30 @@
-// The stamp-tour tab: all tours, page by page.
-#include "routes/stamp.h"
+#include "scenes/stamp/stamp.h"
 
 #include "components/cards/stamp_card.h"
 #include "components/paged_list.h"
 #include "managers/published.h"
 #include "managers/tracking_manager.h"
-#include "scenes/screen.h"
 
-namespace rovido {
-namespace {
+namespace rovido::scenes {
 
-class StampList final : public Screen<routes::Stamp> {
- public:
-  using Screen::Screen;
+void StampList::create() {
+  auto& frame = newTabRootFrame(*this, app.getMessage("stamp_tour"));
+  auto& list = newPagedList<StampInfo>(
+      frame, app,
+      {.fetch = [this](const PageQuery& page,
+                       auto reply) { app.RVN.getStampList(page.lastIndex, page.filter, std::move(reply)); },
+       .cardHeight = SCALE::THUMB_HEIGHT_1,
+       .buildRow = [this](Group& row, const StampInfo& tour) { forms::stamp(row, app, tour); },
+       .rules = tabRootPaging(),
+       .filter = FilterOptions{filterLines(app, ListKind::stamp)}});
+  tabBarList = list.table();
+  list.loadNextPage();
 
- private:
-  void create() override {
-    auto& frame = newTabRootFrame(*this, app.getMessage("stamp_tour"));
-    auto& list = newPagedList<StampInfo>(
-        frame, app,
-        {.fetch = [this](const PageQuery& page,
-                         auto reply) { app.RVN.getStampList(page.lastIndex, page.filter, std::move(reply)); },
-         .cardHeight = SCALE::THUMB_HEIGHT_1,
-         .buildRow = [this](Group& row, const StampInfo& tour) { forms::stamp(row, app, tour); },
-         .rules = tabRootPaging(),
-         .filter = FilterOptions{filterLines(app, ListKind::stamp)}});
-    tabBarList = list.table();
-    list.loadNextPage();
-
-    // The cards show the user's progress, which starting a tour and checking in both change.
-    const auto reload = [&list] { list.reload(); };
-    app.published.refreshStampList = {list, reload};
-    app.published.deleteStampList = {list, [&list] { list.clear(); }};
-    app.tracking.CERTIFICATION_CALLBACK.listen(list, reload);
-  }
-};
-
-}  // namespace
-
-template <>
-SceneObject& load(SceneStack& stack, Services& app, routes::Stamp route) {
-  return stack.newScene<StampList>(app, route);
+  // The cards show the user's progress, which starting a tour and checking in both change.
+  const auto reload = [&list] { list.reload(); };
+  app.published.refreshStampList = {list, reload};
+  app.published.deleteStampList = {list, [&list] { list.clear(); }};
+  app.tracking.CERTIFICATION_CALLBACK.listen(list, reload);
 }
 
-}  // namespace rovido
+}  // namespace rovido::scenes
