@@ -31,7 +31,6 @@
 #include "scenes/experience/travel_goods_detail.h"
 #include "scenes/home/feed.h"
 #include "scenes/home/home.h"
-#include "scenes/load.h"
 #include "scenes/map/item_map.h"
 #include "scenes/map/map_location.h"
 #include "scenes/map/map_navi.h"
@@ -56,14 +55,6 @@ void screen(Services& app) {
   app.ui.routes.add<Route>([&app](SceneStack& stack, Route route) -> SceneObject& {
     return stack.newScene<Scene>(app, std::move(route));
   });
-}
-
-template <class... Route>
-void add(Services& app) {
-  (app.ui.routes.add<Route>([&app](SceneStack & stack, Route route) -> auto& {
-    return load(stack, app, std::move(route));
-  }),
-   ...);
 }
 
 }  // namespace

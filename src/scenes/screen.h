@@ -2,7 +2,6 @@
 #pragma once
 
 #include "components/services.h"
-#include "scenes/load.h"
 #include "ui/images.h"
 #include "ui/screen_frame.h"
 #include "ui/text_fitting.h"
