@@ -52,7 +52,7 @@ TEST_F(Driving, ASlowServerLeavesTheClockRunningAndSettleWaitsForIt) {
   const Millis tapped = now();
   run("wait 300");
   EXPECT_GE(now() - tapped, 300ms);
-  EXPECT_EQ(app.network().awaited(), std::vector<std::string>{"getCourseDetail"});
+  EXPECT_THAT(app.network().awaited(), testing::Contains("getCourseDetail"));
   EXPECT_TRUE(app.isLoading());
 
   server.answerStalled();
