@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QHostAddress>
 #include <QLocale>
@@ -61,6 +62,9 @@ constexpr const char* optionsHelp = R"(
   --help           this text
   --version        the version)";
 
+constexpr const char* dateHelp = R"(
+  --date DAY       YYYY-MM-DD: the virtual clock starts at noon in Seoul on that day (default 2026-05-15))";
+
 Os readPhone(const QString& kind) {
   if (kind == "android") return Os::android;
   if (kind == "iphone") return Os::iphone;
@@ -85,6 +89,14 @@ std::string readLocale(const QString& code) {
     if (code == toQt(CODE(language))) return code.toStdString();
   }
   throw BadOption("--locale takes ko, en, ja or zh, not '" + code + "'");
+}
+
+DateTime readDate(const QString& text) {
+  const QDate date = QDate::fromString(text, "yyyy-MM-dd");
+  if (!QRegularExpression(R"(^\d{4}-\d\d-\d\d$)").match(text).hasMatch() || !date.isValid()) {
+    throw BadOption("--date takes a day such as 2026-05-15, not '" + text + "'");
+  }
+  return {.year = date.year(), .month = date.month(), .day = date.day()};
 }
 
 BuildSettings readConfig(const QString& path) {
@@ -133,6 +145,7 @@ Options readOptions(const QCommandLineParser& parser) {
     if (parser.value("data-dir").isEmpty()) throw BadOption("--data-dir takes the name of a folder");
     options.dataDir = QDir(parser.value("data-dir")).absolutePath();
   }
+  if (parser.isSet("date")) options.date = readDate(parser.value("date"));
   if (parser.isSet("config")) options.settings = readConfig(parser.value("config"));
   if (parser.isSet("server")) {
     options.settings.ROVIDO_URL = readServer(parser.value("server"), options.settings.IS_TEST);
@@ -161,19 +174,21 @@ BuildSettings Options::settingsForSampleServer(const std::string& origin) const 
 QString Options::dataFolder() const { return folderOf(*this, QStandardPaths::GenericDataLocation); }
 QString Options::cacheFolder() const { return folderOf(*this, QStandardPaths::GenericCacheLocation); }
 
-std::variant<Options, EarlyExit> parseOptions(const QStringList& arguments, const QString& description) {
+std::variant<Options, EarlyExit> parseOptions(const QStringList& arguments, const QString& description,
+                                              Program kind) {
   const std::string program = QFileInfo(arguments.first()).fileName().toStdString();
   QCommandLineParser parser;
   parser.addOptions({QCommandLineOption("help"), QCommandLineOption("version")});
   for (const char* name : {"phone", "screen", "locale", "data-dir", "server", "config"}) {
     parser.addOption({name, "", "value"});
   }
+  if (kind == Program::driver) parser.addOption({"date", "", "value"});
   try {
     if (!parser.parse(arguments)) throw BadOption(parser.errorText());
     if (parser.isSet("version")) return EarlyExit{0, program + " " ROVIDO_VERSION};
     if (parser.isSet("help")) {
-      return EarlyExit{0,
-                       "Usage: " + program + " [options]\n" + description.toStdString() + "\n" + optionsHelp};
+      return EarlyExit{0, "Usage: " + program + " [options]\n" + description.toStdString() + "\n" +
+                              optionsHelp + (kind == Program::driver ? dateHelp : "")};
     }
     return readOptions(parser);
   } catch (const BadOption& bad) {
@@ -181,10 +196,10 @@ std::variant<Options, EarlyExit> parseOptions(const QStringList& arguments, cons
   }
 }
 
-Options parseOptionsOrExit(int argc, char** argv, const QString& description) {
+Options parseOptionsOrExit(int argc, char** argv, const QString& description, Program program) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const auto parsed = parseOptions(arguments, description);
+  const auto parsed = parseOptions(arguments, description, program);
   if (const auto* early = std::get_if<EarlyExit>(&parsed)) {
     std::fprintf(early->status == 0 ? stdout : stderr, "%s\n", early->text.c_str());
     std::exit(early->status);

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 #include <variant>
 
 #include "base/language.h"
+#include "base/time.h"
 #include "platform/system.h"
 #include "store/build_settings.h"
 
@@ -23,7 +25,11 @@ struct Options {
   std::string locale = "en";
   QString dataDir;
   BuildSettings settings;
+  std::optional<DateTime> date;  // the driver's, on which its virtual clock starts
 };
+
+// The driver also takes --date.
+enum class Program { app, driver };
 
 // The program is to print `text` and end.
 struct EarlyExit {
@@ -31,9 +37,10 @@ struct EarlyExit {
   std::string text;
 };
 
-std::variant<Options, EarlyExit> parseOptions(const QStringList& arguments, const QString& description);
+std::variant<Options, EarlyExit> parseOptions(const QStringList& arguments, const QString& description,
+                                              Program program = Program::app);
 // Prints and exits instead of returning an EarlyExit.
-Options parseOptionsOrExit(int argc, char** argv, const QString& description);
+Options parseOptionsOrExit(int argc, char** argv, const QString& description, Program program = Program::app);
 
 // The folder that holds bin/, images/ and photos/.
 QString resourceDir();

@@ -11,12 +11,14 @@ struct Course {
 
 struct CourseDetail {
   static constexpr std::string_view path = "scenes.sc_course_detail";
+  static CourseDetail read(const Json& params);
 
   CourseInfo info;
 };
 
 struct FeaturedDetail {
   static constexpr std::string_view path = "scenes.sc_featured_detail";
+  static FeaturedDetail read(const Json& params);
 
   FeaturedInfo info;
 };

@@ -11,6 +11,7 @@ struct TravelGoods {
 
 struct TravelGoodsDetail {
   static constexpr std::string_view path = "scenes.sc_travel_goods_detail";
+  static TravelGoodsDetail read(const Json& params);
 
   std::string title;
   Sort sort_type = Sort::latest;

@@ -11,6 +11,7 @@ struct Home {
 
 struct Feed {
   static constexpr std::string_view path = "scenes.sc_feed";
+  static Feed read(const Json& params);
 
   std::vector<ReviewInfo> feed_info;  // the first page
 };

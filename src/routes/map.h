@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/id.h"
+#include "base/json.h"
 #include "base/numbers.h"
 #include "ui/transition.h"
 
@@ -11,6 +12,7 @@ namespace rovido::routes {
 struct MapCourse {
   static constexpr std::string_view path = "scenes.sc_map_course";
   static constexpr Transition tran = Transition::upOveray;
+  static MapCourse read(const Json& params);
 
   Id id;
   std::string title;
@@ -19,6 +21,7 @@ struct MapCourse {
 struct MapStamp {
   static constexpr std::string_view path = "scenes.sc_map_stamp";
   static constexpr Transition tran = Transition::upOveray;
+  static MapStamp read(const Json& params);
 
   Id id;
   std::string title;
@@ -27,6 +30,7 @@ struct MapStamp {
 struct MapTravel {
   static constexpr std::string_view path = "scenes.sc_map_travel";
   static constexpr Transition tran = Transition::upOveray;
+  static MapTravel read(const Json& params);
 
   Id id;
   std::string title;
@@ -35,6 +39,7 @@ struct MapTravel {
 struct MapFeatured {
   static constexpr std::string_view path = "scenes.sc_map_featured";
   static constexpr Transition tran = Transition::upOveray;
+  static MapFeatured read(const Json& params);
 
   Id id;
   std::string title;
@@ -44,6 +49,7 @@ struct MapFeatured {
 struct MapNavi {
   static constexpr std::string_view path = "scenes.sc_map_navi";
   static constexpr Transition tran = Transition::upOveray;
+  static MapNavi read(const Json& params);
 
   std::string title;
   Position target;
@@ -53,6 +59,7 @@ struct MapNavi {
 struct MapTravelEtc {
   static constexpr std::string_view path = "scenes.sc_map_travel_etc";
   static constexpr Transition tran = Transition::upOveray;
+  static MapTravelEtc read(const Json& params);
 
   Id id;
   std::string title;

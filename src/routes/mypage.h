@@ -12,24 +12,28 @@ struct Mypage {
 
 struct UserHome {
   static constexpr std::string_view path = "scenes.sc_user_home";
+  static UserHome read(const Json& params);
 
   UserProfileInfo info;
 };
 
 struct Follower {
   static constexpr std::string_view path = "scenes.sc_follower";
+  static Follower read(const Json& params);
 
   std::vector<FollowUserInfo> follower_info;
 };
 
 struct Following {
   static constexpr std::string_view path = "scenes.sc_following";
+  static Following read(const Json& params);
 
   std::vector<FollowUserInfo> following_info;
 };
 
 struct Archive {
   static constexpr std::string_view path = "scenes.sc_archive";
+  static Archive read(const Json& params);
 
   ArchiveSummary archive_info;
 };
@@ -41,6 +45,7 @@ struct Analysis {
 
 struct AnalysisStep1 {
   static constexpr std::string_view path = "scenes.sc_analysis_step_1";
+  static AnalysisStep1 read(const Json& params);
 
   Callback<> callBack;  // once a new result is saved
 };

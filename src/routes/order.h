@@ -7,12 +7,14 @@ namespace rovido::routes {
 
 struct Order {
   static constexpr std::string_view path = "scenes.sc_order";
+  static Order read(const Json& params);
 
   SaleInfo info;
 };
 
 struct OrderSheet {
   static constexpr std::string_view path = "scenes.sc_order_sheet";
+  static OrderSheet read(const Json& params);
 
   SaleInfo info;
 };

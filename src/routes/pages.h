@@ -9,6 +9,7 @@ namespace rovido::routes {
 struct Webview {
   static constexpr std::string_view path = "scenes.sc_webview";
   static constexpr Transition tran = Transition::upOveray;
+  static Webview read(const Json& params);
 
   std::string url;
   std::string title;
@@ -18,6 +19,7 @@ struct Webview {
 
 struct InfoDetail {
   static constexpr std::string_view path = "scenes.sc_info_detail";
+  static InfoDetail read(const Json& params);
 
   std::string title = "DETAIL";
   std::string detail = "-";
@@ -25,6 +27,7 @@ struct InfoDetail {
 
 struct WeblinkDetail {
   static constexpr std::string_view path = "scenes.sc_weblink_detail";
+  static WeblinkDetail read(const Json& params);
 
   WeblinkInfo info;
 };

@@ -14,6 +14,7 @@ struct SearchEngine {
 // One group of a keyword search, in full.
 struct SearchMore {
   static constexpr std::string_view path = "scenes.sc_search_more";
+  static SearchMore read(const Json& params);
 
   std::string title;
   std::string searchType;  // the group's kind code
@@ -23,6 +24,7 @@ struct SearchMore {
 struct ChooseRegion {
   static constexpr std::string_view path = "scenes.sc_choose_region";
   static constexpr Transition tran = Transition::upOveray;
+  static ChooseRegion read(const Json& params);
 
   Callback<const CityCodes&> callBack;  // the picker stays open; closing it is up to this
 };
@@ -30,6 +32,7 @@ struct ChooseRegion {
 struct SearchRegion {
   static constexpr std::string_view path = "scenes.sc_search_region";
   static constexpr Transition tran = Transition::upOveray;
+  static SearchRegion read(const Json& params);
 
   CityCodes code_citys;
 };
@@ -41,6 +44,7 @@ struct Radar {
 // One group of a region or radius search, in full.
 struct RadarMore {
   static constexpr std::string_view path = "scenes.sc_radar_more";
+  static RadarMore read(const Json& params);
 
   std::string title;
   std::string searchType;

@@ -12,18 +12,21 @@ struct Stamp {
 
 struct StampDetail {
   static constexpr std::string_view path = "scenes.sc_stamp_detail";
+  static StampDetail read(const Json& params);
 
   StampInfo info;
 };
 
 struct MyStamp {
   static constexpr std::string_view path = "scenes.sc_my_stamp";
+  static MyStamp read(const Json& params);
 
   StampHistoryCounts history_info;
 };
 
 struct Checkin {
   static constexpr std::string_view path = "scenes.sc_checkin";
+  static Checkin read(const Json& params);
 
   std::vector<CheckinInfo> checkin_info;
   Id user_id;

@@ -18,6 +18,13 @@ Point partOfTheWay(Point screens, double share) {
 
 }  // namespace
 
+bool RouteTable::open(SceneStack& stack, std::string_view path, const Json& params) const {
+  const auto opener = openers_.find(path);
+  if (opener == openers_.end()) return false;
+  opener->second(stack, params);
+  return true;
+}
+
 void SceneStack::open(std::string_view path, void* params, GoOptions options) {
   Ui& ui = Ui::of(*this);
   const auto loader = ui.routes.loaders().find(path);

@@ -9,10 +9,22 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/json.h"
 #include "platform/native_widgets.h"
 #include "ui/scene_object.h"
 
 namespace rovido {
+
+// A route read from a JSON object of its params: by its own read(), or, without params, as it is.
+template <class Route>
+Route readRoute(const Json& params) {
+  if constexpr (requires { Route::read(params); }) {
+    return Route::read(params);
+  } else {
+    static_assert(std::is_empty_v<Route>, "a route with params reads them in a static read(const Json&)");
+    return Route{};
+  }
+}
 
 class RouteTable {
  public:
@@ -20,15 +32,18 @@ class RouteTable {
   using Loader = std::function<SceneObject&(SceneStack& stack, void* params)>;
 
   template <class Route>
-  void add(std::function<SceneObject&(SceneStack&, Route)> load) {
-    loaders_[Route::path] = [load = std::move(load)](SceneStack& stack, void* params) -> SceneObject& {
-      return load(stack, std::move(*static_cast<Route*>(params)));
-    };
-  }
+  void add(std::function<SceneObject&(SceneStack&, Route)> load);
   const std::map<std::string_view, Loader>& loaders() const { return loaders_; }
 
+  // Opens the screen of the route at `path` on a stack, with the route read from its params as readRoute()
+  // reads them. False when the path has no screen.
+  bool open(SceneStack& stack, std::string_view path, const Json& params) const;
+
  private:
+  using Opener = void (*)(SceneStack& stack, const Json& params);
+
   std::map<std::string_view, Loader> loaders_;
+  std::map<std::string_view, Opener> openers_;
 };
 
 struct GoOptions {
@@ -134,5 +149,13 @@ class SceneStack final : public Group {
   std::map<Occasion, Callback<>> everyAction_;
   AlertHandle exitAlert_;
 };
+
+template <class Route>
+void RouteTable::add(std::function<SceneObject&(SceneStack&, Route)> load) {
+  loaders_[Route::path] = [load = std::move(load)](SceneStack& stack, void* params) -> SceneObject& {
+    return load(stack, std::move(*static_cast<Route*>(params)));
+  };
+  openers_[Route::path] = [](SceneStack& stack, const Json& params) { stack.go(readRoute<Route>(params)); };
+}
 
 }  // namespace rovido

@@ -71,5 +71,25 @@ TEST(Options, EachServerHasItsOwnFolderAndOnlyTheHostsThatAreNamed) {
   EXPECT_EQ(sample.settingsForSampleServer("http://127.0.0.1:1").analyticsHost, "http://127.0.0.1:1");
 }
 
+TEST(Options, OnlyTheDriverTakesADayToStartItsClockOn) {
+  const auto parsed = parseOptions({"rovido-drive", "--date", "2028-02-29"}, "", Program::driver);
+  const auto& date = std::get<Options>(parsed).date;
+  ASSERT_TRUE(date);
+  EXPECT_EQ(std::tuple(date->year, date->month, date->day), std::tuple(2028, 2, 29));
+  EXPECT_FALSE(std::get<Options>(parseOptions({"rovido-drive"}, "", Program::driver)).date);
+
+  for (const char* day : {"2027-02-29", "2026-5-15", "15.05.2026", "2026-05-15T10:00", ""}) {
+    const auto refused = parseOptions({"rovido-drive", "--date", day}, "", Program::driver);
+    ASSERT_TRUE(std::holds_alternative<EarlyExit>(refused)) << day;
+    EXPECT_EQ(std::get<EarlyExit>(refused).status, 2) << day;
+  }
+  EXPECT_TRUE(std::holds_alternative<EarlyExit>(parseOptions({"rovido", "--date", "2028-02-29"}, "")));
+  const auto help = [](Program program) {
+    return std::get<EarlyExit>(parseOptions({"x", "--help"}, "", program)).text;
+  };
+  EXPECT_THAT(help(Program::driver), HasSubstr("--date"));
+  EXPECT_THAT(help(Program::app), Not(HasSubstr("--date")));
+}
+
 }  // namespace
 }  // namespace rovido::desktop

@@ -1,8 +1,10 @@
 // The monkey itself: it must notice what it looks for, and repeat what it did.
 #include "harness/monkey.h"
 
+#include "harness/commands.h"
 #include "harness/invariants.h"
 #include "routes/account.h"
+#include "support/outside_server.h"
 #include "support/test_app.h"
 
 namespace rovido {
@@ -21,6 +23,13 @@ TEST(Monkey, RepeatsARunFromItsSeed) {
   const std::string first = run(7);
   EXPECT_EQ(run(7), first);
   EXPECT_NE(run(8), first);
+}
+
+TEST(Monkey, RunsAgainstAServerOfOnesOwn) {
+  test::OutsideServer server;
+  TestApp app({.server = server.address()});
+  app.launch();
+  EXPECT_THAT(harness::runCommand(app, "monkey 5 150 member"), HasSubstr("150 events"));
 }
 
 TEST(Monkey, NoticesEachBrokenInvariant) {

@@ -14,3 +14,17 @@ grep -q '^getCourseList .*tokken=<hidden>' <<<"$walk"
 [[ $(status_of 'fly\n') == 1 ]]
 [[ $(status_of 'position 37.57,126.98\nposition 126.98,37.57\n') == 1 ]]
 [[ $(status_of '' --phone nokia) == 2 ]]
+
+# What follows "type " is typed as it stands.
+typed=$(printf 'settle\nback\nsettle\ntap btn_search_a.png\nsettle\ntap 160,35\ntype  hanok \ntree\n' | "$drive" --locale en)
+grep -q '^  field " hanok " ' <<<"$typed"
+"$drive" --help | grep -q '^  type .*leading and trailing spaces included'
+
+# A screen that is not there yet is named in one line.
+refusal=$(printf 'settle\nback\nsettle\nopen scenes.sc_stamp_detail\n' | "$drive" --locale en 2>&1 >/dev/null | grep -v '^CREATED\|^QStandardPaths\|^Do not track') || true
+[[ $(wc -l <<<"$refusal") == 1 ]] && grep -q 'scenes.sc_stamp_detail' <<<"$refusal"
+[[ $(status_of 'settle\nback\nsettle\nopen scenes.sc_stamp_detail\n') == 1 ]]
+[[ $(status_of 'settle\nback\nsettle\nopen scenes.sc_info_detail {"title": "Hours"}\nsettle\ntap Hours\n') == 0 ]]
+
+[[ $(status_of '' --date 2026-02-30) == 2 ]]
+[[ $(status_of 'settle\n' --date 2030-01-01) == 0 ]]

@@ -13,6 +13,7 @@ using testing::Not;
 
 struct Probe {
   static constexpr std::string_view path = "probe";
+  static Probe read(const Json& params) { return {params["name"].text()}; }
 
   std::string name;
 };
@@ -38,6 +39,9 @@ class ProbeScene final : public SceneWith<Probe> {
 // A screen whose params may be empty.
 struct Detail {
   static constexpr std::string_view path = "detail";
+  static Detail read(const Json& params) {
+    return {params["info"].optionalText(), params["isSale"].isTrue()};
+  }
 
   std::optional<std::string> info;
   bool isSale = false;
@@ -157,6 +161,19 @@ TEST_F(Stack, ARouteWithoutAScreenSaysSoAndChangesNothing) {
   EXPECT_THAT(log, IsEmpty());
   EXPECT_EQ(stack.getCurrentSceneName(), "probe");
   expectAtRestWith({"a"});
+}
+
+TEST_F(Stack, TheTableOpensARouteByItsPathWithTheParamsThatItReads) {
+  EXPECT_TRUE(ui().routes.open(stack, "probe", Json::decode(R"({"name": "b"})")));
+  expectAtRestWith({"a", "b"});
+  EXPECT_TRUE(ui().routes.open(stack, "detail", Json::decode(R"({"isSale": true})")));
+  rest();
+  EXPECT_EQ(stack.getParam<Detail>()->info, std::nullopt);
+  EXPECT_TRUE(stack.getParam<Detail>()->isSale);
+
+  EXPECT_FALSE(ui().routes.open(stack, "unbuilt", Json::object({})));
+  EXPECT_EQ(stack.getCurrentSceneName(), "detail");
+  EXPECT_EQ(stack.size(), 3U);
 }
 
 TEST_F(Stack, AParamIsReplacedOnlyWhereTheScreenHoldsOne) {

@@ -11,8 +11,10 @@ int main(int argc, char** argv) {
       argc, argv,
       desktop::toQt(
           "Walks the app without a window, on a virtual clock and, without --data-dir, as a fresh install.\n"
-          "It reads one command a line; points are in content units.\n" +
-          harness::commandHelp()));
+          "It reads one command a line; points are in content units. With --server, requests go out as the\n"
+          "clock runs, and settle waits for their answers.\n" +
+          harness::commandHelp()),
+      desktop::Program::driver);
   int qtArgc = 1;
   const auto qt = harness::startQt(qtArgc, argv);
 

@@ -1,6 +1,7 @@
 #include "harness/commands.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/text.h"
 #include "harness/headless_phone.h"
@@ -34,7 +35,10 @@ struct Invocation {
 Millis millis(double number) { return Millis(static_cast<int64_t>(number)); }
 
 void settle(Invocation& call) {
-  if (!call.driver.settle()) throw DriverError("the app did not come to rest");
+  if (call.driver.settle()) return;
+  const std::vector<std::string> awaited = call.driver.network().awaited();
+  throw DriverError("the app did not come to rest" +
+                    (awaited.empty() ? "" : "; the server has not answered " + join(awaited, ", ")));
 }
 
 void tap(Invocation& call) {
@@ -74,16 +78,70 @@ bool isSecret(const std::string& field) {
   return field == "tokken" || field == "facebook_data" || field.ends_with("token") || field.ends_with("pass");
 }
 
-void requests(Invocation& call) {
-  for (const LoggedRequest& logged : call.driver.network().log()) {
-    call.output += logged.request.body.empty() ? logged.request.url.substr(0, logged.request.url.find('?'))
-                                               : logged.name;
-    for (const auto& [field, value] : logged.fields) {
-      call.output += " " + field + "=" + (isSecret(field) ? "<hidden>" : replaceAll(value, "\r\n", "\\n"));
-    }
-    call.output += "\n";
+std::string describe(const LoggedRequest& logged) {
+  std::string line =
+      logged.request.body.empty() ? logged.request.url.substr(0, logged.request.url.find('?')) : logged.name;
+  for (const auto& [field, value] : logged.fields) {
+    line += " " + field + "=" + (isSecret(field) ? "<hidden>" : replaceAll(value, "\r\n", "\\n"));
   }
-  call.driver.network().clearLog();
+  return line + "\n";
+}
+
+// In the order they went out, each web view's page among them.
+void requests(Invocation& call) {
+  FakeTransport& network = call.driver.network();
+  auto page = network.pages().begin();
+  const auto pagesUntil = [&](size_t requests) {
+    for (; page != network.pages().end() && page->afterRequests <= requests; ++page) {
+      call.output += "web " + page->url + "\n";
+    }
+  };
+  for (size_t i = 0; i < network.log().size(); ++i) {
+    pagesUntil(i);
+    call.output += describe(network.log()[i]);
+  }
+  pagesUntil(SIZE_MAX);
+  network.clearLog();
+}
+
+// A method's name, then what follows it.
+std::pair<std::string, std::string> methodAnd(const std::string& argument) {
+  const size_t space = argument.find(' ');
+  std::string method = argument.substr(0, space);
+  if (method.empty()) throw DriverError("expected the name of a method");
+  return {method, space == std::string::npos ? "" : trim(argument.substr(space))};
+}
+
+std::string methodAlone(const Invocation& call) {
+  const auto [method, rest] = methodAnd(call.argument);
+  if (!rest.empty()) throw DriverError("expected only the name of a method");
+  return method;
+}
+
+void fail(Invocation& call) {
+  const auto [method, rest] = methodAnd(call.argument);
+  const auto status = readNumbers(rest, 1);
+  if (!status || (*status)[0] < 100 || (*status)[0] > 599 || std::floor((*status)[0]) != (*status)[0]) {
+    throw DriverError("expected a method and an HTTP status, such as 500");
+  }
+  call.driver.network().failNext(method, static_cast<int>((*status)[0]));
+}
+
+void delay(Invocation& call) {
+  const auto [method, rest] = methodAnd(call.argument);
+  const auto time = readNumbers(rest, 1);
+  if (!time || (*time)[0] < 0) throw DriverError("expected a method and a number of milliseconds");
+  call.driver.network().delay(method, millis((*time)[0]));
+}
+
+void open(Invocation& call) {
+  const size_t space = call.argument.find(' ');
+  const std::string screen = call.argument.substr(0, space);
+  if (screen.empty()) throw DriverError("expected a screen's module name, such as scenes.sc_stamp_detail");
+  const Json params =
+      space == std::string::npos ? Json::object({}) : Json::decode(call.argument.substr(space));
+  if (!params.isObject()) throw DriverError("expected the params of " + screen + " as a JSON object");
+  call.driver.openScreen(screen, params);
 }
 
 void monkey(Invocation& call) {
@@ -92,9 +150,6 @@ void monkey(Invocation& call) {
   call.argument = join(words, " ");
   const auto n = call.numbers(2);
   if (n[0] < 0) throw DriverError("a seed is not negative");
-  if (!call.driver.phone().options.usesSampleServer()) {
-    throw DriverError("only the sample server has to bear this");
-  }
   call.output =
       runMonkey(call.driver, {static_cast<uint64_t>(n[0]), static_cast<int>(n[1]), member, hostile});
 }
@@ -103,6 +158,7 @@ struct Command {
   std::string_view name;
   std::string_view usage;
   void (*run)(Invocation&);
+  bool takesLineAsItIs = false;  // all that follows the one space after the name
 };
 
 constexpr Command commands[] = {
@@ -112,13 +168,24 @@ constexpr Command commands[] = {
     {"drag", "X,Y X,Y MS", drag},
     {"wheel", "X,Y DX,DY", wheel},
     {"scroll", "TARGET: until it is in view", [](Invocation& call) { call.driver.scrollTo(call.argument); }},
-    {"type", "TEXT", [](Invocation& call) { call.driver.type(call.argument); }},
+    {"type", "TEXT: exactly what follows the space after type, leading and trailing spaces included",
+     [](Invocation& call) { call.driver.type(call.argument); }, true},
+    {"clear", "empties the field that has the focus", [](Invocation& call) { call.driver.clear(); }},
     {"submit", "the return key", [](Invocation& call) { call.driver.submit(); }},
     {"back", "the back key", [](Invocation& call) { call.driver.back(); }},
     {"tree", "prints the top screen and what is visible",
      [](Invocation& call) { call.output = call.driver.tree(); }},
     {"shot", "FILE", [](Invocation& call) { call.driver.shot(call.argument); }},
-    {"requests", "prints those sent since the last time", requests},
+    {"requests", "prints those sent since the last time, and as web URL each page that a web view loads",
+     requests},
+    {"hold", "METHOD: keeps its answers from the app until release",
+     [](Invocation& call) { call.driver.network().hold(methodAlone(call)); }},
+    {"release", "METHOD: lets them through",
+     [](Invocation& call) { call.driver.network().release(methodAlone(call)); }},
+    {"fail", "METHOD STATUS: answers its next call with that HTTP status", fail},
+    {"delay", "METHOD MS: its answers come that much later; 0 ends that", delay},
+    {"open", "SCREEN [JSON]: a screen by its module name, such as scenes.sc_stamp_detail, with those params",
+     open},
     {"position", "LAT,LON", position},
     {"gps", "on|off", gps},
     {"push", "JSON", push},
@@ -135,7 +202,9 @@ std::string runCommand(Driver& driver, const std::string& line) {
   const std::string name = text.substr(0, text.find(' '));
   const auto* command = std::ranges::find(commands, name, &Command::name);
   if (command == std::end(commands)) throw DriverError("there is no such command");
-  Invocation call{driver, trim(text.substr(name.size()))};
+  const size_t end = line.find(name) + name.size();
+  Invocation call{driver, command->takesLineAsItIs ? line.substr(std::min(end + 1, line.size()))
+                                                   : trim(line.substr(end))};
   command->run(call);
   return call.output;
 }

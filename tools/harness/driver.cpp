@@ -9,6 +9,7 @@
 #include "desktop/qt_values.h"
 #include "engine/scroll_view.h"
 #include "harness/headless_phone.h"
+#include "routes/all.h"
 
 namespace rovido::harness {
 namespace {
@@ -43,7 +44,8 @@ Driver::Driver(const PhoneSetup& setup)
     : Driver(desktop::Options{.phone = setup.phone,
                               .screen = setup.screen,
                               .locale = setup.locale,
-                              .settings = {.IS_TEST = setup.IS_TEST}}) {}
+                              .settings = {.IS_TEST = setup.IS_TEST, .ROVIDO_URL = setup.server},
+                              .date = setup.date}) {}
 
 Driver::~Driver() = default;
 
@@ -72,8 +74,11 @@ Services& Driver::app() const { return app_->services(); }
 Ui& Driver::ui() const { return app().ui; }
 
 void Driver::frame() {
-  phone_->clock.advance(++frames_ % 3 == 0 ? 16ms : 17ms);
+  const Millis step = ++frames_ % 3 == 0 ? 16ms : 17ms;
+  phone_->clock.advance(step);
   if (hasEnded() || phone_->device.suspended()) return;
+  // While a real server owes an answer, the clock goes no faster than time does.
+  phone_->waitForServer(step);
   phone_->device.frame();
   phone_->network.deliverDue();
   app_->frame();
@@ -167,6 +172,21 @@ void Driver::type(const std::string& text) {
   auto& field = focusedField(*phone_);
   field.text += text;
   field.listener(InputPhase::editing);
+  frame();
+}
+
+void Driver::clear() {
+  auto& field = focusedField(*phone_);
+  field.text.clear();
+  field.listener(InputPhase::editing);
+  frame();
+}
+
+void Driver::openScreen(const std::string& path, const Json& params) {
+  if (!ui().currentScene) throw DriverError("no scene stack is current yet: the app has not started");
+  if (!ui().routes.open(*ui().currentScene, path, params)) {
+    throw DriverError(routes::isRoute(path) ? path + " has no screen yet" : "there is no screen " + path);
+  }
   frame();
 }
 

@@ -36,6 +36,8 @@ struct PhoneSetup {
   Size screen{640, 1136};
   std::string locale = "en";
   bool IS_TEST = false;
+  std::string server;            // a real server's address; empty for the sample server in process
+  std::optional<DateTime> date;  // on which the clock starts
 };
 
 // What must not grow while the user comes and goes.
@@ -79,9 +81,12 @@ class Driver : public Owner {
   void wheel(Point point, Point delta);
   // Wheels the list in the middle of the screen on until the target is well in view.
   void scrollTo(const std::string& target);
-  // Into the field that has the focus.
+  // Into the field that has the focus, after what it holds.
   void type(const std::string& text);
+  void clear();
   void submit();
+  // On the current stack, with the route read from its params as its route's reader reads them.
+  void openScreen(const std::string& path, const Json& params);
 
   // The Device menu.
   void back();

@@ -32,31 +32,47 @@ std::string LoggedRequest::operator[](const std::string& field) const {
 
 RequestHandle FakeTransport::request(HttpRequest request, Callback<const RequestEvent&> listener) {
   const LoggedRequest& logged = log_.emplace_back(describe(std::move(request)));
-  RequestEvent end{.isError = true};
-  if (replaced_.contains(logged.name)) {
-    end = replaced_.at(logged.name);
-  } else if (isWebAddress(logged.request.url)) {
-    end = backend_(logged.request);
-  }
-
   Pending& pending = pending_.emplace_back();
   pending.name = logged.name;
   pending.listener = std::move(listener);
-  pending.due = clock_.now() + (tamper ? tamper(logged, end) : 0ms);
+  pending.request = logged;
+  if (const auto failing = failingNext_.extract(logged.name)) {
+    arrive(pending, {.status = failing.mapped()});
+  } else if (replaced_.contains(logged.name)) {
+    arrive(pending, replaced_.at(logged.name));
+  } else if (!isWebAddress(logged.request.url)) {
+    arrive(pending, {.isError = true});
+  } else {
+    // The answer's progress is told when it is given to the app.
+    HttpRequest outgoing = logged.request;
+    outgoing.reportsProgress = false;
+    const auto onEvent = [this, &pending](const RequestEvent& event) {
+      if (event.phase == RequestEvent::Phase::ended) arrive(pending, event);
+    };
+    pending.outgoing = backend_(std::move(outgoing), {pending, onEvent});
+  }
+  return {pending, [&pending] { pending.listener = {}; }};
+}
+
+void FakeTransport::arrive(Pending& pending, RequestEvent end) {
+  const LoggedRequest logged = *std::exchange(pending.request, std::nullopt);
+  const auto delay = delays_.find(pending.name);
+  pending.due =
+      clock_.now() + (delay != delays_.end() ? delay->second : 0ms) + (tamper ? tamper(logged, end) : 0ms);
   if (const size_t size = logged.request.body.size(); logged.request.reportsProgress && !end.isError) {
     pending.events = {
         {.phase = RequestEvent::Phase::began},
         {.phase = RequestEvent::Phase::progress, .bytesTransferred = size, .bytesEstimated = size}};
   }
   pending.events.push_back(std::move(end));
-  return {pending, [&pending] { pending.listener = {}; }};
+  if (answerCame) answerCame();
 }
 
 void FakeTransport::deliverDue() {
   std::list<Pending> due;
   for (auto next = pending_.begin(); next != pending_.end();) {
     const auto pending = next++;
-    if (pending->due <= clock_.now() && !held_.contains(pending->name)) {
+    if (!pending->events.empty() && pending->due <= clock_.now() && !held_.contains(pending->name)) {
       due.splice(due.end(), pending_, pending);
     }
   }
@@ -66,8 +82,22 @@ void FakeTransport::deliverDue() {
 }
 
 bool FakeTransport::busy() const {
-  return std::ranges::any_of(pending_,
-                             [this](const Pending& pending) { return !held_.contains(pending.name); });
+  return std::ranges::any_of(pending_, [this](const Pending& pending) {
+    return pending.events.empty() || !held_.contains(pending.name);
+  });
+}
+
+std::vector<std::string> FakeTransport::awaited() const {
+  std::vector<std::string> names;
+  for (const Pending& pending : pending_) {
+    if (pending.events.empty()) names.push_back(pending.name);
+  }
+  return names;
+}
+
+void FakeTransport::clearLog() {
+  log_.clear();
+  pages_.clear();
 }
 
 size_t FakeTransport::count(const std::string& name) const {
@@ -98,6 +128,14 @@ void FakeTransport::refuse(const std::string& name, const std::string& message) 
 void FakeTransport::replace(const std::string& name, std::string body, int status) {
   replaced_[name] = {
       .isError = status == RequestEvent::noConnection, .status = status, .response = std::move(body)};
+}
+
+void FakeTransport::delay(const std::string& name, Millis by) {
+  if (by > 0ms) {
+    delays_[name] = by;
+  } else {
+    delays_.erase(name);
+  }
 }
 
 void FakeTransport::releaseNewest(const std::string& name) {

@@ -1,5 +1,7 @@
 #include "harness/fake_widgets.h"
 
+#include "base/address.h"
+
 namespace rovido::harness {
 
 template <class Interface>
@@ -36,7 +38,10 @@ class FakeWidgets::Web final : public Basic<NativeWebView> {
  public:
   using Basic::Basic;
 
-  void request(const std::string& url) override { widget.text = url; }
+  void request(const std::string& url) override {
+    widget.text = url;
+    if (isWebAddress(url) && all_.pageRequested) all_.pageRequested(url);
+  }
 };
 
 class FakeWidgets::Map final : public Basic<NativeMapView> {

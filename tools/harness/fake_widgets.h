@@ -43,6 +43,9 @@ class FakeWidgets final : public NativeWidgets {
   void answerAlert(int button);
   void dropAlerts() { alerts_.clear(); }
 
+  // Hears each web address that a web view loads, shown or hidden.
+  std::function<void(const std::string&)> pageRequested;
+
  private:
   template <class Interface>
   class Basic;

@@ -3,7 +3,9 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include "base/address.h"
 #include "sample-server/server.h"
 
 namespace rovido::harness {
@@ -12,20 +14,6 @@ namespace {
 desktop::Options inFolder(desktop::Options options, const QTemporaryDir* folder) {
   if (folder) options.dataDir = folder->path();
   return options;
-}
-
-RequestEvent waitForAnswer(Http& network, HttpRequest request) {
-  struct Waiter final : Owner {
-    QEventLoop loop;
-    RequestEvent answer;
-  } waiter;
-  request.reportsProgress = false;
-  network.request(std::move(request), {waiter, [&waiter](const RequestEvent& event) {
-                                         waiter.answer = event;
-                                         waiter.loop.quit();
-                                       }});
-  waiter.loop.exec();
-  return waiter.answer;
 }
 
 }  // namespace
@@ -39,9 +27,13 @@ HeadlessPhone::HeadlessPhone(const desktop::Options& given)
     : temporaryDir_(given.dataDir.isEmpty() ? std::make_unique<QTemporaryDir>() : nullptr),
       options(inFolder(given, temporaryDir_.get())),
       settings(options.usesSampleServer() ? options.settingsForSampleServer(sampleOrigin) : options.settings),
+      clock(options.date ? VirtualClock::noonInSeoul(*options.date) : VirtualClock::launchTime),
       pictures(desktop::resourceDir()),
       files(options.dataFolder(), options.cacheFolder()),
-      network(clock, [this](const HttpRequest& request) { return answer(request); }),
+      network(clock,
+              [this](HttpRequest request, Callback<const RequestEvent&> listener) {
+                return send(std::move(request), std::move(listener));
+              }),
       device(options, widgets, *this),
       social(device, widgets),
       phone{device,
@@ -57,6 +49,7 @@ HeadlessPhone::HeadlessPhone(const desktop::Options& given)
             device,
             social,
             device.androidPart()} {
+  widgets.pageRequested = [this](const std::string& url) { network.notePage(url); };
   for (const Permission permission : allPermissions) {
     device.setConsent(permission, desktop::Device::Consent::granted);
   }
@@ -69,9 +62,22 @@ HeadlessPhone::HeadlessPhone(const desktop::Options& given)
 
 HeadlessPhone::~HeadlessPhone() = default;
 
-RequestEvent HeadlessPhone::answer(const HttpRequest& request) {
-  if (!sampleServer_) return waitForAnswer(realNetwork_, request);
+void HeadlessPhone::waitForServer(Millis longest) {
+  if (network.awaited().empty()) return;
+  QEventLoop loop;
+  QTimer::singleShot(longest, &loop, &QEventLoop::quit);
+  network.answerCame = [&loop] { loop.quit(); };
+  loop.exec();
+  network.answerCame = {};
+}
 
+RequestHandle HeadlessPhone::send(HttpRequest request, Callback<const RequestEvent&> listener) {
+  if (!sampleServer_) return realNetwork_.request(std::move(request), std::move(listener));
+  listener(askSampleServer(request));
+  return {};
+}
+
+RequestEvent HeadlessPhone::askSampleServer(const HttpRequest& request) {
   const std::string origin = sampleOrigin;
   if (!request.url.starts_with(origin + "/")) return {.isError = true};
   sample::Request forwarded{.method = request.method == HttpRequest::Method::POST ? "POST" : "GET",
@@ -84,6 +90,11 @@ RequestEvent HeadlessPhone::answer(const HttpRequest& request) {
   }
   sample::Response response = sampleServer_->handle(forwarded);
   return {.status = response.status, .response = std::move(response.body)};
+}
+
+void HeadlessPhone::showPage(const std::string& url) {
+  androidPage = url;
+  if (isWebAddress(url)) network.notePage(url);
 }
 
 bool HeadlessPhone::takeBackKey() { return widgets.topAlert() || std::exchange(androidPage, std::nullopt); }

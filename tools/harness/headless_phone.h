@@ -1,5 +1,5 @@
-// A phone without a window: real fonts, pictures and files; a virtual clock; a fake network that leads to the
-// sample server; every permission granted. It needs a QGuiApplication; see startQt().
+// A phone without a window: real fonts, pictures and files; a virtual clock; a fake network in front of the
+// sample server, or of a real one; every permission granted. It needs a QGuiApplication; see startQt().
 #pragma once
 
 #include <memory>
@@ -52,6 +52,9 @@ class HeadlessPhone final : private desktop::Shell {
   desktop::SocialStandIn social;
   const Phone phone;
 
+  // While a real server owes answers, lets them in: until the next one comes, at most this long.
+  void waitForServer(Millis longest);
+
   // What the app has asked of the system.
   std::vector<std::string> openedUrls;
   std::string pasteboard;
@@ -60,13 +63,14 @@ class HeadlessPhone final : private desktop::Shell {
   std::optional<std::string> androidPage;  // the address in the Android part's web view, while that is open
 
  private:
-  RequestEvent answer(const HttpRequest& request);
+  RequestHandle send(HttpRequest request, Callback<const RequestEvent&> listener);
+  RequestEvent askSampleServer(const HttpRequest& request);
 
   void openUrl(const std::string& url) override { openedUrls.push_back(url); }
   void copyToPasteboard(const std::string& text) override { pasteboard = text; }
   void vibrate() override { ++vibrations; }
   void requestExit() override { exitRequested = true; }
-  void showPage(const std::string& url) override { androidPage = url; }
+  void showPage(const std::string& url) override;
   bool takeBackKey() override;
 };
 

@@ -1,0 +1,50 @@
+// Every route, whether its screen is there yet or not. A new route joins the list of its header.
+#pragma once
+
+#include <array>
+
+#include "routes/account.h"
+#include "routes/content.h"
+#include "routes/course.h"
+#include "routes/experience.h"
+#include "routes/home.h"
+#include "routes/map.h"
+#include "routes/mypage.h"
+#include "routes/order.h"
+#include "routes/pages.h"
+#include "routes/review.h"
+#include "routes/search.h"
+#include "routes/settings.h"
+#include "routes/stamp.h"
+#include "routes/start.h"
+
+namespace rovido::routes {
+
+template <class... Route>
+struct List {
+  static constexpr std::array<std::string_view, sizeof...(Route)> paths{Route::path...};
+};
+
+using All =
+    List<Intro,
+         // account.h
+         Login, Signin, Signup, Nickname, NicknameStart, FindPass, ChangePass, Leave,
+         // content.h
+         ContentDetail, ContentNearby, ContentReview, TravelGeneralDetail, GuesthouseRoomDetail,
+         EtcRoomDetail,
+         // course.h, experience.h, home.h
+         Course, CourseDetail, FeaturedDetail, TravelGoods, TravelGoodsDetail, Home, Feed,
+         // map.h
+         MapCourse, MapStamp, MapTravel, MapFeatured, MapNavi, MapTravelEtc, MapLocation,
+         // mypage.h, order.h
+         Mypage, UserHome, Follower, Following, Archive, Analysis, AnalysisStep1, Order, OrderSheet, SaleList,
+         // pages.h, review.h
+         Webview, InfoDetail, WeblinkDetail, Review, ReviewDetail, WriteReview,
+         // search.h, settings.h
+         SearchEngine, SearchMore, ChooseRegion, SearchRegion, Radar, RadarMore, Setting, Alram,
+         // stamp.h
+         Stamp, StampDetail, MyStamp, Checkin, NearCheckin>;
+
+inline bool isRoute(std::string_view path) { return std::ranges::find(All::paths, path) != All::paths.end(); }
+
+}  // namespace rovido::routes
