@@ -25,7 +25,15 @@ refuses_rows 'dot.png: unknown colour "mauve"' "{$dot, \"fill\": \"mauve\"}"
 refuses_rows 'dot.png: unknown style "chip"' "{$dot, \"style\": \"chip\"}"
 refuses_rows 'dot.png: wrong kind of value for "bold"' "{$dot, \"bold\": \"very\"}"
 refuses_rows 'dot.png: missing key "JP"' "{$dot, \"words\": {\"KR\": \"점\", \"US\": \"Dot\"}}"
+refuses_rows 'dot.png: words on a picture for every language "Dot"' "{$dot, \"layers\": [{\"words\": \"Dot\"}]}"
+refuses_rows 'dot.png: words on a picture for every language "D-day"' "{$dot, \"words\": \"D-day\"}"
 refuses_rows 'dot.png: second row for "images/GLOBAL/dot.png"' "{$dot}, {$dot}"
+
+# The texts that the app shows alike in every language may stand on a picture for all of them.
+echo "[{$dot, \"words\": \"GPS Off\"}, {\"path\": \"day.png\", \"size\": [8, 8], \"words\": \"D-12\"},
+       {\"path\": \"own.png\", \"size\": [8, 8], \"localized\": true, \"words\": \"Dot\"}]" >fixed.json
+"$render" fixed.json out
+[[ -s out/images/GLOBAL/day.png && -s out/images/JP/own.png ]]
 
 echo "[{$dot, \"localized\": true}]" >b.json
 "$render" --check a.json b.json

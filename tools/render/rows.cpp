@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace rovido::render {
@@ -23,6 +25,21 @@ constexpr std::array languages = {Language{"KR", "Noto Sans CJK KR"}, Language{"
                                   Language{"JP", "Noto Sans CJK JP"}, Language{"CN", "Noto Sans CJK SC"}};
 
 enum class Destination { images, photos, tmp };
+
+// A picture made once for every language shows its words to readers of all four, so it may carry only
+// what the app itself shows alike in every language: the labels built into it, which no language pack
+// holds, the calendar's weekdays, the mark of a 360-degree photo, and a festival's day count ("D-12").
+constexpr std::string_view fixedTexts[] = {"GPS Off", "TICKET NO.", "FACEBOOK LOGIN",
+                                           "REAL",    "NEW",        "End",
+                                           "결제",    "SUN",        "MON",
+                                           "TUE",     "WED",        "THU",
+                                           "FRI",     "SAT",        "360°"};
+
+bool isFixedText(const QString& words) {
+  static const QRegularExpression dayCount(QRegularExpression::anchoredPattern("D-[0-9]+"));
+  return std::ranges::find(fixedTexts, words.toStdString()) != std::end(fixedTexts) ||
+         dayCount.match(words).hasMatch();
+}
 
 [[noreturn]] void fail(const std::string& what, const std::string& name) {
   throw std::runtime_error(what + " \"" + name + '"');
@@ -137,7 +154,10 @@ class RowReader {
     const bool localized = fields.take("localized", false) || speaks(look);
     const Layer canvas{.box = {0, 0, width, height}, .ink = color("ink")};
 
-    if (!localized) return add(outputFile(to, path, ""), languages[0], fields, canvas);
+    if (!localized) {
+      add(outputFile(to, path, ""), languages[0], fields, canvas);
+      return refuseWords(pictures.back().root);
+    }
     for (const Language& language : languages) {
       add(outputFile(to, path, language.code), language, fields, canvas);
     }
@@ -155,6 +175,13 @@ class RowReader {
     // The canvas stays the root, so that a row's own box can be smaller than its picture.
     pictures.push_back({file, language.fontFamily, canvas});
     pictures.back().root.layers.push_back(layer(fields, canvas, language));
+  }
+
+  static void refuseWords(const Layer& layer) {
+    if (!layer.words.isEmpty() && !isFixedText(layer.words)) {
+      fail("words on a picture for every language", layer.words.toStdString());
+    }
+    for (const Layer& child : layer.layers) refuseWords(child);
   }
 
   Layer layer(Fields fields, const Layer& parent, const Language& language) const {
