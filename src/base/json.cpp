@@ -1,8 +1,13 @@
 #include "base/json.h"
 
+#include <json-c/json.h>
+
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
-#include <nlohmann/json.hpp>
+#include <cstdlib>
+#include <memory>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -10,103 +15,250 @@
 namespace rovido {
 namespace {
 
-using Value = nlohmann::json;
+// Writing and freeing a value recurse, so the parser refuses anything deeper.
+constexpr int maxDepth = 64;
 
-// Copying and writing a value recurse, so the depth is checked before anything is built.
-bool isNestedTooDeep(std::string_view text) {
-  constexpr int maxDepth = 64;
-  int depth = 0;
-  bool inText = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') {
-      inText = !inText;
-    } else if (inText) {
-      if (c == '\\') ++i;
-    } else if (c == '[' || c == '{') {
-      if (++depth > maxDepth) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
+// The bytes of the UTF-8 character that `text` starts with, or of a broken sequence there: as much of one
+// as is right, and at least its first byte. The range of the second byte rules out overlong forms,
+// surrogates and code points beyond U+10FFFF.
+struct Sequence {
+  size_t bytes = 1;
+  bool isCharacter = true;
+};
+
+Sequence firstSequence(std::string_view text) {
+  const auto byte = [text](size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return {};
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
   }
-  return false;
+  size_t right = 1;
+  for (; right < length && right < text.size(); ++right, low = 0x80, high = 0xBF) {
+    if (byte(right) < low || byte(right) > high) break;
+  }
+  return {right, length > 0 && right == length};
+}
+
+bool isUtf8(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      ++at;
+      continue;
+    }
+    const Sequence sequence = firstSequence(text.substr(at));
+    if (!sequence.isCharacter) return false;
+    at += sequence.bytes;
+  }
+  return true;
+}
+
+// Each broken sequence becomes one U+FFFD.
+std::string toUtf8(std::string_view text) {
+  std::string mended;
+  mended.reserve(text.size() + 8);
+  for (size_t at = 0; at < text.size();) {
+    const Sequence sequence = firstSequence(text.substr(at));
+    mended += sequence.isCharacter ? text.substr(at, sequence.bytes) : "\uFFFD";
+    at += sequence.bytes;
+  }
+  return mended;
+}
+
+std::string_view textOf(json_object* value) {
+  return {json_object_get_string(value), static_cast<size_t>(json_object_get_string_len(value))};
+}
+
+json_object* newText(std::string_view text) {
+  if (isUtf8(text)) return json_object_new_string_len(text.data(), static_cast<int>(text.size()));
+  const std::string mended = toUtf8(text);
+  return json_object_new_string_len(mended.data(), static_cast<int>(mended.size()));
+}
+
+// Each key and value of an object, in the order in which they came.
+template <class See>
+void forEachMember(json_object* object, See see) {
+  for (lh_entry* entry = lh_table_head(json_object_get_object(object)); entry; entry = lh_entry_next(entry)) {
+    see(static_cast<const char*>(lh_entry_k(entry)), static_cast<json_object*>(lh_entry_v(entry)));
+  }
+}
+
+bool isUnboundedNumber(json_object* value) {
+  return json_object_is_type(value, json_type_double) && !std::isfinite(json_object_get_double(value));
+}
+
+// The shortest form that reads back as the same number, which a parsed number is written in too: the
+// parser would keep its text, which may be no JSON ("1.", "-01").
+void writeShortest(json_object* number) {
+  constexpr size_t longest = 32;
+  auto* digits = static_cast<char*>(std::malloc(longest));  // the library frees it
+  *std::to_chars(digits, digits + longest - 1, json_object_get_double(number)).ptr = '\0';
+  json_object_set_serializer(number, json_object_userdata_to_json_string, digits, json_object_free_userdata);
+}
+
+// The parser passes the bytes of a text through as they come, and reads NaN, Infinity and numbers beyond a
+// double as such. Here each text becomes UTF-8 and each such number null, so that readers and the writer
+// meet only sound values.
+void mend(json_object* value) {
+  switch (json_object_get_type(value)) {
+    case json_type_string:
+      if (!isUtf8(textOf(value))) {
+        const std::string mended = toUtf8(textOf(value));
+        json_object_set_string_len(value, mended.data(), static_cast<int>(mended.size()));
+      }
+      break;
+    case json_type_double: writeShortest(value); break;
+    case json_type_array:
+      for (size_t i = 0, size = json_object_array_length(value); i < size; ++i) {
+        json_object* item = json_object_array_get_idx(value, i);
+        if (isUnboundedNumber(item)) {
+          json_object_array_put_idx(value, i, nullptr);
+        } else {
+          mend(item);
+        }
+      }
+      break;
+    case json_type_object: {
+      std::vector<std::string> brokenKeys;
+      forEachMember(value, [&](const char* key, json_object* member) {
+        if (isUnboundedNumber(member)) {
+          json_object_object_add(value, key, nullptr);  // in place: the key stays valid
+        } else {
+          mend(member);
+        }
+        if (!isUtf8(key)) brokenKeys.emplace_back(key);
+      });
+      for (const std::string& key : brokenKeys) {
+        json_object* member = json_object_get(json_object_object_get(value, key.c_str()));
+        json_object_object_del(value, key.c_str());
+        json_object_object_add(value, toUtf8(key).c_str(), member);
+      }
+      break;
+    }
+    default: break;
+  }
 }
 
 }  // namespace
 
 struct Json::Access {
-  static const Value& read(const Json& json) {
-    static const Value null;
-    return json.value_ ? *static_cast<const Value*>(json.value_.get()) : null;
-  }
-  static Json own(Value value) {
+  // Takes over one reference.
+  static Json own(json_object* value) {
     Json json;
-    if (!value.is_null() && !value.is_discarded()) json.value_ = std::make_shared<Value>(std::move(value));
+    json.value_ = value;
     return json;
   }
-  static Json within(const Json& parent, const Value& value) {
-    Json json;
-    if (!value.is_null()) json.value_ = {parent.value_, &value};
-    return json;
-  }
+  static Json share(json_object* value) { return own(json_object_get(value)); }
+  static json_object* share(const Json& json) { return json_object_get(json.value_); }
 };
 
-Json::Json(bool value) : Json(Access::own(value)) {}
-Json::Json(const std::string& value) : Json(Access::own(value)) {}
+Json::Json(const Json& other) : value_(json_object_get(other.value_)) {}
+Json::Json(Json&& other) noexcept : value_(std::exchange(other.value_, nullptr)) {}
+Json& Json::operator=(Json other) noexcept {
+  std::swap(value_, other.value_);
+  return *this;
+}
+Json::~Json() { json_object_put(value_); }
+
+Json::Json(bool value) : value_(json_object_new_boolean(value ? 1 : 0)) {}
+
+Json::Json(const std::string& value) : value_(newText(value)) {}
+
 Json::Json(const Id& value) : Json(value.isNumber ? decode(value.text) : Json(value.text)) {}
 
 Json::Json(double value) {
-  const bool whole = std::abs(value) < 1e15 && value == std::floor(value);
-  *this = Access::own(whole ? Value(static_cast<int64_t>(value)) : Value(value));
+  if (!std::isfinite(value)) return;
+  if (std::abs(value) < 1e15 && value == std::floor(value)) {
+    value_ = json_object_new_int64(static_cast<int64_t>(value));
+    return;
+  }
+  value_ = json_object_new_double(value);
+  writeShortest(value_);
 }
 
 Json Json::object(const Members& members) {
-  Value value = Value::object();
-  for (const auto& [key, member] : members) {
-    if (!member.isAbsent()) value[key] = Access::read(member);
+  Members sorted = members;
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  json_object* value = json_object_new_object();
+  for (const auto& [key, member] : sorted) {
+    if (!member.isAbsent()) json_object_object_add(value, toUtf8(key).c_str(), Access::share(member));
   }
-  return Access::own(std::move(value));
+  return Access::own(value);
 }
 
 Json Json::array(const std::vector<Json>& items) {
-  Value value = Value::array();
-  for (const Json& item : items) value.push_back(Access::read(item));
-  return Access::own(std::move(value));
+  json_object* value = json_object_new_array_ext(static_cast<int>(items.size()));
+  for (const Json& item : items) json_object_array_add(value, Access::share(item));
+  return Access::own(value);
 }
 
 Json Json::decode(std::string_view text) {
-  if (isNestedTooDeep(text)) return {};
-  return Access::own(Value::parse(text, nullptr, /*allow_exceptions=*/false));
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark, which some servers write
+  if (text.size() >= INT_MAX) return {};
+  const std::unique_ptr<json_tokener, void (*)(json_tokener*)> tokener(json_tokener_new_ex(maxDepth),
+                                                                       json_tokener_free);
+  Json json = Access::own(json_tokener_parse_ex(tokener.get(), text.data(), static_cast<int>(text.size())));
+  std::string_view rest = text.substr(json_tokener_get_parse_end(tokener.get()));
+  if (json_tokener_get_error(tokener.get()) == json_tokener_continue) {
+    // A value at the very end, such as a bare number, ends where the text does.
+    json = Access::own(json_tokener_parse_ex(tokener.get(), "", 1));
+    rest = {};
+  }
+  if (json_tokener_get_error(tokener.get()) != json_tokener_success || !isBlank(rest)) return {};
+  if (isUnboundedNumber(json.value_)) return {};
+  mend(json.value_);
+  return json;
 }
 
 std::string Json::encode() const {
-  return Access::read(*this).dump(-1, ' ', false, Value::error_handler_t::replace);
+  return json_object_to_json_string_ext(value_, JSON_C_TO_STRING_PLAIN | JSON_C_TO_STRING_NOSLASHESCAPE);
 }
 
-bool Json::isObject() const { return Access::read(*this).is_object(); }
-bool Json::isArray() const { return Access::read(*this).is_array(); }
-bool Json::isText() const { return Access::read(*this).is_string(); }
-bool Json::isTrue() const { return Access::read(*this) == Value(true); }
-bool Json::isFalse() const { return Access::read(*this) == Value(false); }
+bool Json::isObject() const { return json_object_is_type(value_, json_type_object); }
+bool Json::isArray() const { return json_object_is_type(value_, json_type_array); }
+bool Json::isText() const { return json_object_is_type(value_, json_type_string); }
+bool Json::isTrue() const {
+  return json_object_is_type(value_, json_type_boolean) && json_object_get_boolean(value_);
+}
+bool Json::isFalse() const {
+  return json_object_is_type(value_, json_type_boolean) && !json_object_get_boolean(value_);
+}
 
 bool Json::isSet() const {
-  if (isText()) return !text().empty() && text() != "false";
+  if (isText()) {
+    const std::string_view text = textOf(value_);
+    return !text.empty() && text != "false";
+  }
   return !isAbsent() && !isFalse();
 }
 
 std::string Json::text() const { return optionalText().value_or(""); }
 
 std::optional<std::string> Json::optionalText() const {
-  const Value& value = Access::read(*this);
-  if (value.is_string()) return std::string(leadingBytes(value.get_ref<const std::string&>(), longestText));
-  if (value.is_number_integer()) return value.dump();  // a long id keeps all its digits
-  if (value.is_number()) return toText(*number());
+  if (isText()) return std::string(leadingBytes(textOf(value_), longestText));
+  if (json_object_is_type(value_, json_type_int)) {  // a long id keeps all its digits
+    const int64_t number = json_object_get_int64(value_);
+    return number == INT64_MAX ? std::to_string(json_object_get_uint64(value_)) : std::to_string(number);
+  }
+  if (json_object_is_type(value_, json_type_double)) return toText(*number());
   return std::nullopt;
 }
 
 std::optional<double> Json::number() const {
-  const Value& value = Access::read(*this);
-  const std::optional<double> number = value.is_number() ? value.get<double>() : toNumber(text());
+  const bool isNumber =
+      json_object_is_type(value_, json_type_int) || json_object_is_type(value_, json_type_double);
+  const std::optional<double> number = isNumber ? json_object_get_double(value_) : toNumber(text());
   return number ? std::clamp(*number, -largestNumber, largestNumber) : number;
 }
 
@@ -115,31 +267,43 @@ int Json::integer(int fallback) const {
   return static_cast<int>(std::clamp<double>(number().value_or(fallback), INT_MIN / 2, INT_MAX / 2));
 }
 
-Id Json::id() const { return isSet() ? Id{text(), Access::read(*this).is_number()} : Id{}; }
+Id Json::id() const {
+  const bool isNumber =
+      json_object_is_type(value_, json_type_int) || json_object_is_type(value_, json_type_double);
+  return isSet() ? Id{text(), isNumber} : Id{};
+}
 
 Json Json::operator[](std::string_view key) const {
-  const Value& value = Access::read(*this);
-  const auto member = value.find(key);
-  return member == value.end() ? Json() : Access::within(*this, *member);
+  if (!isObject()) return {};
+  char shortKey[64];  // most keys fit, and need no allocation
+  std::string longKey;
+  const char* name = shortKey;
+  if (key.size() < sizeof shortKey) {
+    *std::copy(key.begin(), key.end(), shortKey) = '\0';
+  } else {
+    name = (longKey = key).c_str();
+  }
+  json_object* member = nullptr;
+  return json_object_object_get_ex(value_, name, &member) ? Access::share(member) : Json();
 }
 
 std::vector<Json> Json::items() const {
   std::vector<Json> items;
   if (!isArray()) return items;
-  for (const Value& item : Access::read(*this)) {
-    if (items.size() == longestList) break;
-    items.push_back(Access::within(*this, item));
-  }
+  const size_t size = std::min(json_object_array_length(value_), longestList);
+  items.reserve(size);
+  for (size_t i = 0; i < size; ++i) items.push_back(Access::share(json_object_array_get_idx(value_, i)));
   return items;
 }
 
 Json::Members Json::members() const {
   Members members;
   if (!isObject()) return members;
-  for (const auto& [key, member] : Access::read(*this).get_ref<const Value::object_t&>()) {
-    if (members.size() == longestList) break;
-    members.emplace_back(leadingBytes(key, longestText), Access::within(*this, member));
-  }
+  forEachMember(value_, [&members](const char* key, json_object* member) {
+    members.emplace_back(std::string(leadingBytes(key, longestText)), Access::share(member));
+  });
+  std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (members.size() > longestList) members.resize(longestList);
   return members;
 }
 

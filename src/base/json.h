@@ -1,9 +1,10 @@
 // An immutable JSON value with the app's one lenient way of reading it. The server is loose: a number may
 // come as text, an absent value as false or "", a list may be missing. No reader here ever fails, and
-// none gives more than a screen can bear: what is beyond the three bounds below is cut off.
+// none gives more than a screen can bear: what is beyond the three bounds below is cut off. One bad value
+// spoils only itself: a broken character reads as U+FFFD, and NaN, Infinity or a number beyond a double as
+// absent.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "base/id.h"
+
+struct json_object;
 
 namespace rovido {
 
@@ -23,6 +26,10 @@ class Json {
   static constexpr double largestNumber = 1e15;
 
   Json() = default;  // absent, which is also what null reads as
+  Json(const Json& other);
+  Json(Json&& other) noexcept;
+  Json& operator=(Json other) noexcept;
+  ~Json();
   Json(bool value);
   Json(int value) : Json(static_cast<double>(value)) {}
   Json(double value);
@@ -38,7 +45,8 @@ class Json {
     return array({items.begin(), items.end()});
   }
 
-  // Absent when the text is not JSON or is nested absurdly deep.
+  // Absent when the text is not JSON or is nested absurdly deep. What the parser lets pass besides JSON
+  // (comments, single quotes, a comma before a closing bracket) is read too.
   static Json decode(std::string_view text);
   std::string encode() const;
 
@@ -83,7 +91,7 @@ class Json {
  private:
   struct Access;
 
-  std::shared_ptr<const void> value_;  // points into a document of the JSON library, and keeps it alive
+  json_object* value_ = nullptr;  // one of the JSON library's counted references to a value, or null
 };
 
 }  // namespace rovido
