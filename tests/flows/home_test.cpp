@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "base/text.h"
 #include "managers/published.h"
 #include "support/test_app.h"
 
@@ -191,6 +192,58 @@ TEST(Home, RecommendsThreePlacesToAMemberWhoTookTheTest) {
   EXPECT_FALSE(app.sees("Four"));
   EXPECT_LT(app.network().last("getRecommend")["recommend_1"],
             app.network().last("getRecommend")["recommend_2"]);
+}
+
+// The sample server's home sections, with one member of one card written as the JSON text `raw`.
+std::string withRawMember(const std::string& answer, const std::string& id, const std::string& key,
+                          const std::string& raw) {
+  const std::string marker = "a raw value";
+  std::vector<Json> cards;
+  for (const Json& card : Json::decode(answer)["response"]["main_info"].items()) {
+    Json::Members members = card.members();
+    if (card["id"].text() == id)
+      std::erase_if(members, [&](const auto& member) { return member.first == key; });
+    if (card["id"].text() == id) members.emplace_back(key, marker);
+    cards.push_back(Json::object(members));
+  }
+  const Json spoiled = Json::object({{"status", "ok"}, {"response", listOf("main_info", cards)}});
+  return replaceAll(spoiled.encode(), Json(marker).encode(), raw);
+}
+
+TEST(Home, ABadValueInOneCardLeavesTheRestOfTheSectionsOnScreen) {
+  const struct {
+    const char* key;
+    const char* raw;
+    const char* title;  // of the spoiled card
+  } cases[] = {
+      {"title", "\"Jinju Lantern Fest\xC3\"", "Jinju Lantern Fest\uFFFD"},  // cut inside a character
+      {"title", R"("Jinju \ud800 Festival")", "Jinju \uFFFD Festival"},
+      {"title", R"("Jinju \udc00 Festival")", "Jinju \uFFFD Festival"},
+      {"mapy", "NaN", "Jinju Lantern Festival"},
+      {"mapy", "Infinity", "Jinju Lantern Festival"},
+      {"mapy", "-Infinity", "Jinju Lantern Festival"},
+      {"mapy", "1e400", "Jinju Lantern Festival"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.raw);
+    TestApp app;
+    app.network().tamper = [&c](const harness::LoggedRequest& request, RequestEvent& answer) {
+      if (request.name == "getScreenMain")
+        answer.response = withRawMember(answer.response, "jinju-lanterns", c.key, c.raw);
+      return 0ms;
+    };
+    app.launch();
+    app.wait(2s);  // for the first position, which gives each card its distance
+    ASSERT_EQ(app.alert(), "");
+    for (const char* title : {"A Week on Jeju", "A Day in Royal Seoul", "Dinner at the Market"})
+      app.scrollTo(title);
+    app.scrollTo(c.title);
+    EXPECT_TRUE(app.sees("D-12")) << "the rest of the spoiled card";
+    EXPECT_EQ(app.sees("282km"), c.key != std::string_view("mapy"))
+        << "a number that no double holds is none";
+    for (const char* title : {"Gyeongju Stamp Tour", "Moon Gate Guest House"}) app.scrollTo(title);
+    EXPECT_EQ(app.alert(), "");
+  }
 }
 
 TEST(Home, FeedAsksAgainAfterAFailedPage) {
