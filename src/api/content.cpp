@@ -32,7 +32,7 @@ std::optional<MoreInfoUrl> readMoreInfoUrl(const Json& json) {
   return link;
 }
 
-std::optional<std::vector<RoomInfo>> readRooms(const Json& rooms) {
+std::optional<FirstThousand<RoomInfo>> readRooms(const Json& rooms) {
   if (!rooms.isObject()) return std::nullopt;
   return RoomInfo::readAll(rooms);
 }

@@ -2,6 +2,7 @@
 // out is empty, a list empty and a count 0; a record inside a list or another record may have few fields.
 #pragma once
 
+#include "api/answer_list.h"
 #include "api/room.h"
 #include "base/color.h"
 #include "base/json.h"
@@ -27,8 +28,8 @@ struct SaleOption {
   std::string name_sub;
   double price = 0;    // added to the price of the level above
   bool state = false;  // on offer
-  std::vector<std::string> image_option;
-  std::vector<SaleOption> sub_option;
+  FirstThousand<std::string> image_option;
+  FirstThousand<SaleOption> sub_option;
 };
 
 struct UseStep {
@@ -50,7 +51,7 @@ struct ContentInfo {
   Id id;
   std::string title;
   std::string title_sub;
-  std::vector<std::string> keyword;
+  FirstThousand<std::string> keyword;
   Category category_main = Category::place;
   std::string type;  // a code of the code type "content_type"
   bool isInStamp = false;
@@ -60,9 +61,9 @@ struct ContentInfo {
   std::string image_main_thumbnail;
   std::string image_thumbnail;
   std::string image_circle_thumbnail;
-  std::vector<std::string> image_general;
-  std::vector<std::string> image_360;  // their thumbnails
-  std::vector<std::string> image_toon;
+  FirstThousand<std::string> image_general;
+  FirstThousand<std::string> image_360;  // their thumbnails
+  FirstThousand<std::string> image_toon;
 
   std::string addr;
   std::string tel;
@@ -71,7 +72,7 @@ struct ContentInfo {
   std::string overview;
   std::string origin;  // the overview's credit line
   std::string pimlo_comment;
-  std::vector<UseStep> use_step;
+  FirstThousand<UseStep> use_step;
   std::string use_info;
   std::string warning_info;
   std::string refund_info;
@@ -81,20 +82,20 @@ struct ContentInfo {
   bool is_sale = false;
   double origin_price = 0;
   SaleType sale_type = SaleType::none;
-  std::vector<SaleOption> sale_option;
+  FirstThousand<SaleOption> sale_option;
   bool is_needs = false;
   std::string needs_format;
-  std::vector<std::string> check_list;
-  std::optional<std::vector<RoomInfo>> room_info;
-  std::vector<std::string> option;  // codes of the code type "common_option"
+  FirstThousand<std::string> check_list;
+  std::optional<FirstThousand<RoomInfo>> room_info;
+  FirstThousand<std::string> option;  // codes of the code type "common_option"
 
   int count_interest = 0;
   int count_review = 0;
-  std::vector<Id> reviews;
+  FirstThousand<Id> reviews;
   int count_relation_course = 0;
-  std::vector<Id> relation_course_ids;
+  FirstThousand<Id> relation_course_ids;
   int count_stamp = 0;
-  std::vector<Id> relation_stamp_ids;
+  FirstThousand<Id> relation_stamp_ids;
 };
 
 // What the server knows of a code, such as a facility or a kind of content.

@@ -13,13 +13,13 @@ struct CourseInfo {
   Id id;
   std::string title;
   std::string title_sub;
-  std::vector<std::string> keyword;
+  FirstThousand<std::string> keyword;
   Type type = Type::general;
   std::optional<DDay> d_day;  // only with both `progress` and `d_day`
   std::string image_main_thumbnail;
   std::string image_thumbnail;
-  std::vector<std::string> image_general;
-  std::vector<ContentInfo> child_travels;
+  FirstThousand<std::string> image_general;
+  FirstThousand<ContentInfo> child_travels;
 };
 
 struct FeaturedInfo {
@@ -28,7 +28,7 @@ struct FeaturedInfo {
   Id id;
   std::string title;
   std::string title_sub;
-  std::vector<ContentInfo> child_content;
+  FirstThousand<ContentInfo> child_content;
 };
 
 // A featured collection as a card shows it.
@@ -39,7 +39,7 @@ struct FeaturedPreview {
   std::string title;
   std::string title_sub;
   std::string image_thumbnail;  // without one, the card lays its contents out
-  std::vector<Id> child_content;
+  FirstThousand<Id> child_content;
 };
 
 }  // namespace rovido

@@ -37,8 +37,8 @@ WeblinkInfo WeblinkInfo::read(const Json& json) {
   return {json["id"].id(), json["title"].text(), readUrl(json["url"]), readUrl(json["image_thumbnail"])};
 }
 
-std::vector<PreviewElement> readPreviewElements(const Json& list) {
-  std::vector<PreviewElement> elements;
+FirstThousand<PreviewElement> readPreviewElements(const Json& list) {
+  FirstThousand<PreviewElement> elements;
   for (const Json& item : list.items()) {
     if (auto element = readElement(item)) elements.push_back(std::move(*element));
   }

@@ -32,13 +32,13 @@ struct BundleInfo {
 
   Type bundle_type = Type::review;
   std::string title;
-  std::vector<Id> child;
+  FirstThousand<Id> child;
 };
 
 using PreviewElement =
     std::variant<FeaturedPreview, ContentInfo, StampInfo, CourseInfo, WeblinkInfo, BundleInfo>;
 
 // Elements and bundles of a kind that has no card are left out.
-std::vector<PreviewElement> readPreviewElements(const Json& list);
+FirstThousand<PreviewElement> readPreviewElements(const Json& list);
 
 }  // namespace rovido

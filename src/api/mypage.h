@@ -13,7 +13,7 @@ struct MypageInfo {
   std::optional<int> count_follower;
   std::optional<int> count_following;
   int count_review = 0;
-  std::vector<ReviewInfo> review_info;
+  FirstThousand<ReviewInfo> review_info;
 };
 
 struct ArchiveSummary {

@@ -1,11 +1,11 @@
 // The regions that the user can search and filter by.
 #pragma once
 
-#include "base/json.h"
+#include "api/answer_list.h"
 
 namespace rovido {
 
-using CityCodes = std::vector<Id>;
+using CityCodes = FirstThousand<Id>;
 
 struct RegionBundle {
   Id id;
@@ -15,12 +15,12 @@ struct RegionBundle {
 
 struct RegionState {
   std::string name;
-  std::vector<RegionBundle> bundle;
+  FirstThousand<RegionBundle> bundle;
 };
 
 struct RegionCountry {
   std::string name;
-  std::vector<RegionState> child;
+  FirstThousand<RegionState> child;
 };
 
 // An entry of the older, flat list.
@@ -31,14 +31,14 @@ struct RegionEntry {
   };
 
   std::string title;
-  std::vector<Area> area;
+  FirstThousand<Area> area;
 };
 
 struct Regions {
   static Regions read(const Json& json);
 
-  std::vector<RegionEntry> region_info;
-  std::vector<RegionCountry> new_region_info;
+  FirstThousand<RegionEntry> region_info;
+  FirstThousand<RegionCountry> new_region_info;
 };
 
 }  // namespace rovido

@@ -14,7 +14,7 @@ struct ReviewInfo {
   UserProfileInfo user_info;
   ContentInfo content_info;
   Id activate_id;  // the check-in that the review is tied to, if any
-  std::vector<std::string> image_review;
+  FirstThousand<std::string> image_review;
   int rating_score = 0;
   int count_interest = 0;
   int count_comment = 0;

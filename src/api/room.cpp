@@ -34,8 +34,8 @@ std::vector<std::string> facilityFlags(const Json& room) {
 
 }  // namespace
 
-std::vector<RoomInfo> RoomInfo::readAll(const Json& rooms) {
-  std::vector<RoomInfo> all;
+FirstThousand<RoomInfo> RoomInfo::readAll(const Json& rooms) {
+  FirstThousand<RoomInfo> all;
   for (const auto& [code, room] : inRoomOrder(rooms)) {
     all.push_back({.code = code,
                    .state = room["state"].isTrue(),

@@ -1,7 +1,7 @@
 // The rooms of a guest house, in the two forms in which the server describes them.
 #pragma once
 
-#include "base/json.h"
+#include "api/answer_list.h"
 
 namespace rovido {
 
@@ -14,14 +14,14 @@ struct NumOfPeople {
 // A room of a content.
 struct RoomInfo {
   // The rooms of a map by room code: those with a known code first, from `single` to `double`.
-  static std::vector<RoomInfo> readAll(const Json& rooms);
+  static FirstThousand<RoomInfo> readAll(const Json& rooms);
 
   std::string code;
   bool state = false;  // on offer
-  std::vector<std::string> image_room;
+  FirstThousand<std::string> image_room;
   std::optional<NumOfPeople> num_of_people;  // only with both ends
   std::string price;                         // the first of the server's list; empty for none
-  std::vector<std::string> option;           // facility codes
+  FirstThousand<std::string> option;         // facility codes
 };
 
 // A room of a guest-house listing. Its photos, range of guests and facility flags are gathered into the
@@ -36,7 +36,7 @@ struct TravelEtcInfo {
 
   Id id;
   std::string title;
-  std::vector<TravelEtcRoom> room;
+  FirstThousand<TravelEtcRoom> room;
 };
 
 }  // namespace rovido

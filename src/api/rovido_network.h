@@ -1,7 +1,9 @@
 // The server's methods, known everywhere as RVN. Each takes plain values and a Reply; the bodies are in
-// methods/, a file for each section below.
+// methods/, a file for each section below. A list that one answer brings is a FirstThousand: a method that
+// takes `lastIndex` gives it a page at a time.
 #pragma once
 
+#include "api/answer_list.h"
 #include "api/api_client.h"
 #include "api/filter_value.h"
 #include "api/mypage.h"
@@ -15,7 +17,8 @@ namespace rovido {
 class MultipartBody;
 struct FileRef;
 
-// The answer of a method that no screen reads. The first screen that does replaces it with a record.
+// The answer of a method that no screen reads. The first screen that does replaces it with a record, and
+// each of its lists with a FirstThousand.
 struct UnreadAnswer {
   Json response;
 };
@@ -58,32 +61,33 @@ class RovidoNetwork final : public ApiClient {
 
   // ---- The home screen, the tabs' lists, search, and what lies near.
 
-  void getMainBanner(Reply<std::vector<MainBanner>> reply);
-  void getScreenMain(Reply<std::vector<PreviewElement>> reply);
-  void getBestCourse(Reply<std::vector<CourseInfo>> reply);
-  void getRecommend(int recommend_1, int recommend_2, Reply<std::vector<ContentInfo>> reply);
+  void getMainBanner(Reply<FirstThousand<MainBanner>> reply);
+  void getScreenMain(Reply<FirstThousand<PreviewElement>> reply);
+  void getBestCourse(Reply<FirstThousand<CourseInfo>> reply);
+  void getRecommend(int recommend_1, int recommend_2, Reply<FirstThousand<ContentInfo>> reply);
   // The first page has no last review.
-  void getFeed(const Id& last_review_id, int page_size, Reply<std::vector<ReviewInfo>> reply);
-  void getCourseList(int lastIndex, const FilterValue& filter, Reply<std::vector<CourseInfo>> reply);
-  void getStampList(int lastIndex, const FilterValue& filter, Reply<std::vector<StampInfo>> reply);
-  void getScreenExperience(Reply<std::vector<FeaturedPreview>> reply);
-  void getPopularTravelGoods(Reply<std::vector<ContentInfo>> reply);
-  void getLatestTravelGoods(Reply<std::vector<ContentInfo>> reply);
-  void getTravelGoodsList(int lastIndex, const FilterValue& filter, Reply<std::vector<ContentInfo>> reply);
-  void getScreenAccommodation(Reply<std::vector<FeaturedPreview>> reply);
-  void getPopularAccommodation(Reply<std::vector<ContentInfo>> reply);
-  void getLatestAccommodation(Reply<std::vector<ContentInfo>> reply);
-  void getAccommodationList(int lastIndex, const FilterValue& filter, Reply<std::vector<ContentInfo>> reply);
+  void getFeed(const Id& last_review_id, int page_size, Reply<FirstThousand<ReviewInfo>> reply);
+  void getCourseList(int lastIndex, const FilterValue& filter, Reply<FirstThousand<CourseInfo>> reply);
+  void getStampList(int lastIndex, const FilterValue& filter, Reply<FirstThousand<StampInfo>> reply);
+  void getScreenExperience(Reply<FirstThousand<FeaturedPreview>> reply);
+  void getPopularTravelGoods(Reply<FirstThousand<ContentInfo>> reply);
+  void getLatestTravelGoods(Reply<FirstThousand<ContentInfo>> reply);
+  void getTravelGoodsList(int lastIndex, const FilterValue& filter, Reply<FirstThousand<ContentInfo>> reply);
+  void getScreenAccommodation(Reply<FirstThousand<FeaturedPreview>> reply);
+  void getPopularAccommodation(Reply<FirstThousand<ContentInfo>> reply);
+  void getLatestAccommodation(Reply<FirstThousand<ContentInfo>> reply);
+  void getAccommodationList(int lastIndex, const FilterValue& filter,
+                            Reply<FirstThousand<ContentInfo>> reply);
   void search(const std::string& text, Reply<std::vector<RadarGroup>> reply);
   void getSearchList(int lastIndex, const std::string& search_type, const std::string& search_string,
-                     const FilterValue& filter, Reply<std::vector<SearchHit>> reply);
+                     const FilterValue& filter, Reply<FirstThousand<SearchHit>> reply);
   void getRegionRadarOverview(const CityCodes& city_codes, Reply<std::vector<RadarGroup>> reply);
   void getRadarOverview(int maxDistance, Position target, Reply<std::vector<RadarGroup>> reply);
   void getRadarList(int lastIndex, const std::string& search_type, const FilterValue& filter,
                     Reply<UnreadAnswer> reply);
-  void getNearCheckin(Reply<std::vector<NearContent>> reply);
+  void getNearCheckin(Reply<FirstThousand<NearContent>> reply);
   void getNearContent(std::optional<int> lastIndex, const Id& view_content_id, std::optional<Position> target,
-                      int count, Reply<std::vector<ContentInfo>> reply);
+                      int count, Reply<FirstThousand<ContentInfo>> reply);
   void getNearbyTravel(Position target, int count, Reply<UnreadAnswer> reply);
   // Reports the phone's position, or the one given in its place.
   void tracking(Reply<TrackingAnswer> reply, std::optional<Position> position = {});
@@ -102,8 +106,8 @@ class RovidoNetwork final : public ApiClient {
   void getBundleDetail(const Id& bundle_id, Reply<UnreadAnswer> reply);
   void getCodeInfo(const std::string& code_type, const std::string& code_value, Reply<CodeInfo> reply);
   void isContentInStamp(const Id& content_id, Reply<bool> reply);
-  void getTravelCheckInList(const Id& travel_id, Reply<std::vector<CheckinInfo>> reply);
-  void getContentReviewList(int lastIndex, const Id& content_id, Reply<std::vector<ReviewInfo>> reply);
+  void getTravelCheckInList(const Id& travel_id, Reply<FirstThousand<CheckinInfo>> reply);
+  void getContentReviewList(int lastIndex, const Id& content_id, Reply<FirstThousand<ReviewInfo>> reply);
   void getRefundPolicy(const Id& content_id, Reply<UnreadAnswer> reply);
   // Counts a view.
   void hit(ElementType target_type, const Id& target_id);
@@ -147,9 +151,9 @@ class RovidoNetwork final : public ApiClient {
   void isReviewWrite(const Id& activate_id, Reply<UnreadAnswer> reply);
   void follow(const Id& target_user_id, Reply<UnreadAnswer> reply);
   void cancelFollow(const Id& target_user_id, Reply<UnreadAnswer> reply);
-  void getFollowerList(const Id& target_user_id, Reply<std::vector<FollowUserInfo>> reply);
-  void getFollowingList(const Id& target_user_id, Reply<std::vector<FollowUserInfo>> reply);
-  void getCheckInList(const Id& target_user_id, Reply<std::vector<CheckinInfo>> reply);
+  void getFollowerList(const Id& target_user_id, Reply<FirstThousand<FollowUserInfo>> reply);
+  void getFollowingList(const Id& target_user_id, Reply<FirstThousand<FollowUserInfo>> reply);
+  void getCheckInList(const Id& target_user_id, Reply<FirstThousand<CheckinInfo>> reply);
   void getUserMypageInfo(const Id& target_user_id, Reply<MypageInfo> reply);
   void removeProfile(Reply<UnreadAnswer> reply);
   void writeAnalysis(const Json& analysis_result, Reply<UnreadAnswer> reply);
@@ -158,7 +162,7 @@ class RovidoNetwork final : public ApiClient {
   // ---- The user's runs of stamp tours, and their gifts.
 
   void getStampHistory(Reply<StampHistoryCounts> reply);
-  void getStampHistoryList(int lastIndex, bool is_complete, Reply<std::vector<StampHistoryInfo>> reply);
+  void getStampHistoryList(int lastIndex, bool is_complete, Reply<FirstThousand<StampHistoryInfo>> reply);
   void beganStamp(const Id& stamp_id, Reply<UnreadAnswer> reply);
   void getGiftInfo(const Id& gift_id, Reply<UnreadAnswer> reply);
   void receiveGift(const Id& stamp_history_id, const std::string& name, const std::string& phone,

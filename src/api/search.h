@@ -14,10 +14,11 @@ struct RadarGroup {
   std::string code;  // the kind code under which the group arrived
   std::string name;
   int count = 0;  // of all hits; `data` may hold fewer
-  std::vector<PreviewElement> data;
+  FirstThousand<PreviewElement> data;
 };
 
-// The groups of an answer that have any hits: those of courses, then of contents, then of stamp tours.
+// The groups of an answer that have any hits: those of courses, then of contents, then of stamp tours, a
+// thousand at most of each.
 std::vector<RadarGroup> readRadarGroups(const Json& response);
 
 // A row of one group's paged list.

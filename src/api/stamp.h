@@ -1,7 +1,7 @@
 // Stamp tours, the user's runs of them, and check-ins.
 #pragma once
 
-#include "base/json.h"
+#include "api/answer_list.h"
 #include "base/numbers.h"
 
 namespace rovido {
@@ -37,8 +37,8 @@ struct StampInfo {
   std::string image_thumbnail;
   std::string end_date;
   std::optional<Position> position;
-  std::vector<StampChildInfo> child_travels;
-  std::vector<GiftTier> gift_info;
+  FirstThousand<StampChildInfo> child_travels;
+  FirstThousand<GiftTier> gift_info;
 
   Id target_stamp_history_id;  // the current run
   Progress user_progress = Progress::none;
@@ -52,7 +52,7 @@ struct StampInfo {
   std::string info_web_url;
   std::string info_video_thumbnail;
   std::string info_video_url;
-  std::vector<std::string> info_image;
+  FirstThousand<std::string> info_image;
 };
 
 // One run of a tour; `id` is the run's.

@@ -17,11 +17,11 @@ struct NearContent {
 struct TrackingAnswer {
   static TrackingAnswer read(const Json& json);
 
-  std::vector<NearContent> near_content;
-  Id new_general_activate;          // the check-in that this report completed, if any
-  bool new_stamp_activate = false;  // it earned a stamp of a running tour
-  ContentInfo possibility_content;  // where the user has just checked in
-  std::vector<Id> can_start_stamp;  // the tours that the user may now start
+  FirstThousand<NearContent> near_content;
+  Id new_general_activate;            // the check-in that this report completed, if any
+  bool new_stamp_activate = false;    // it earned a stamp of a running tour
+  ContentInfo possibility_content;    // where the user has just checked in
+  FirstThousand<Id> can_start_stamp;  // the tours that the user may now start
 };
 
 }  // namespace rovido

@@ -1,7 +1,7 @@
 // Accounts: the user's own, and what anyone may know of another's.
 #pragma once
 
-#include "base/json.h"
+#include "api/answer_list.h"
 #include "base/language.h"
 
 namespace rovido {
@@ -24,7 +24,7 @@ struct LoginInfo {
   static LoginInfo read(const Json& json);
 
   Identity user_info;
-  std::vector<double> analysis_info;  // the six tendency scores; empty before the test is taken
+  FirstThousand<double> analysis_info;  // the six tendency scores; empty before the test is taken
 };
 
 struct PasswordChange {

@@ -52,13 +52,13 @@ void RovidoNetwork::isContentInStamp(const Id& content_id, Reply<bool> reply) {
   call({"isContentInStamp", {{"content_id", content_id}}}, std::move(reply), flagAt("isInStamp"));
 }
 
-void RovidoNetwork::getTravelCheckInList(const Id& travel_id, Reply<std::vector<CheckinInfo>> reply) {
+void RovidoNetwork::getTravelCheckInList(const Id& travel_id, Reply<FirstThousand<CheckinInfo>> reply) {
   call({"getTravelCheckInList", {{"travel_id", travel_id}}}, std::move(reply),
        listAt<CheckinInfo>("checkin_info"));
 }
 
 void RovidoNetwork::getContentReviewList(int lastIndex, const Id& content_id,
-                                         Reply<std::vector<ReviewInfo>> reply) {
+                                         Reply<FirstThousand<ReviewInfo>> reply) {
   call({"getContentReviewList", {{"lastIndex", lastIndex}, {"content_id", content_id}}}, std::move(reply),
        listAt<ReviewInfo>("review_info"));
 }

@@ -86,17 +86,17 @@ void RovidoNetwork::cancelFollow(const Id& target_user_id, Reply<UnreadAnswer> r
        std::move(reply), unread);
 }
 
-void RovidoNetwork::getFollowerList(const Id& target_user_id, Reply<std::vector<FollowUserInfo>> reply) {
+void RovidoNetwork::getFollowerList(const Id& target_user_id, Reply<FirstThousand<FollowUserInfo>> reply) {
   call({"getFollowerList", {{"target_user_id", target_user_id}}}, std::move(reply),
        listAt<FollowUserInfo>("follower_info"));
 }
 
-void RovidoNetwork::getFollowingList(const Id& target_user_id, Reply<std::vector<FollowUserInfo>> reply) {
+void RovidoNetwork::getFollowingList(const Id& target_user_id, Reply<FirstThousand<FollowUserInfo>> reply) {
   call({"getFollowingList", {{"target_user_id", target_user_id}}}, std::move(reply),
        listAt<FollowUserInfo>("following_info"));
 }
 
-void RovidoNetwork::getCheckInList(const Id& target_user_id, Reply<std::vector<CheckinInfo>> reply) {
+void RovidoNetwork::getCheckInList(const Id& target_user_id, Reply<FirstThousand<CheckinInfo>> reply) {
   call({"getCheckInList", {{"target_user_id", target_user_id}}}, std::move(reply),
        listAt<CheckinInfo>("checkin_info"));
 }

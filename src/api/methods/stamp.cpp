@@ -8,7 +8,7 @@ void RovidoNetwork::getStampHistory(Reply<StampHistoryCounts> reply) {
 }
 
 void RovidoNetwork::getStampHistoryList(int lastIndex, bool is_complete,
-                                        Reply<std::vector<StampHistoryInfo>> reply) {
+                                        Reply<FirstThousand<StampHistoryInfo>> reply) {
   call({"getStampHistoryList", {{"lastIndex", lastIndex}, {"is_complete", is_complete}}}, std::move(reply),
        listAt<StampHistoryInfo>("stamp_history_info"));
 }
