@@ -27,14 +27,20 @@ main .cover { margin-top: 16px; border-radius: 5px }
 footer { padding: 24px; color: #FF5A39; font-weight: bold; text-align: center }
 .map { display: block; width: 100%; height: min(72vh, 125vw) }
 .map.leaflet-container { background: #cfe8f3; font-family: inherit }
-.map .pin, .map .phone, .map .label { position: absolute; box-sizing: border-box; transform: translate(-50%, -50%) }
-.map .pin { width: calc(var(--unit) * 20); height: calc(var(--unit) * 20); border: calc(var(--unit) * 2) solid #fff;
-            border-radius: 50%; background: #D63A1B; color: #fff; font-size: calc(var(--unit) * 11);
-            font-weight: bold; line-height: calc(var(--unit) * 16); text-align: center }
-.map .phone { width: calc(var(--unit) * 12); height: calc(var(--unit) * 12); border: calc(var(--unit) * 2) solid #fff;
-              border-radius: 50%; background: #1BA2E2; box-shadow: 0 0 0 calc(var(--unit) * 7) #1BA2E233 }
-.map .label { color: #333; font-size: calc(var(--unit) * 11); font-weight: bold; line-height: 1.2; white-space: nowrap;
-              text-shadow: 0 0 2px #fff, 0 0 2px #fff, 0 0 3px #fff, 0 0 3px #fff, 0 0 4px #fff }
+.map .pin, .map .phone, .map .label, .map .province { position: absolute; box-sizing: border-box;
+                                                      transform: translate(-50%, -50%) }
+.map .pin { width: calc(var(--unit) * 20); height: calc(var(--unit) * 20); border-radius: 50%;
+            border: calc(var(--unit) * 2) solid #fff; background: #D63A1B; color: #fff;
+            font-size: calc(var(--unit) * 11); font-weight: bold; line-height: calc(var(--unit) * 16);
+            text-align: center }
+.map .phone { width: calc(var(--unit) * 12); height: calc(var(--unit) * 12); border-radius: 50%;
+              border: calc(var(--unit) * 2) solid #fff; background: #1BA2E2;
+              box-shadow: 0 0 0 calc(var(--unit) * 7) #1BA2E233 }
+.map .label { color: #333; font-size: calc(var(--unit) * 11); font-weight: bold; line-height: 1.2;
+              white-space: nowrap; text-shadow: 0 0 2px #fff, 0 0 2px #fff, 0 0 3px #fff, 0 0 3px #fff,
+              0 0 4px #fff }
+.map .province { color: #675e50; font-size: calc(var(--unit) * 9); white-space: nowrap;
+                 text-shadow: 0 0 2px #f4f1ea, 0 0 2px #f4f1ea, 0 0 3px #f4f1ea }
 .panorama { position: fixed; inset: 0; display: flex; overflow: hidden; background: #222; cursor: grab;
             touch-action: none; user-select: none }
 .panorama img { height: 100%; pointer-events: none }

@@ -27,8 +27,8 @@ constexpr double groupSpan = 800;
 constexpr double equator = 40'075'016.686;
 constexpr double worldPixels = 256;
 
-// What Natural Earth's data covers once it is made into the map; the page cannot be moved beyond it.
-constexpr double west = 123.5, south = 32, east = 132.5, north = 43.2;
+// What the map's data covers (rovido-map-data's box); the page cannot be moved beyond it.
+constexpr double west = 123.5, south = 32, east = 132.5, north = 40;
 
 struct Point {
   double x = 0;

@@ -1,10 +1,11 @@
 // The map pages' script: draws the country from /map/korea.json under the pins, labels and phone that the
 // page lists in its element #drawing. The server laid those out for the first view in units of a square as
-// wide as the map; a label keeps its distance from its pin in screen pixels at every zoom.
-// It starts once the page has its layout, and follows the map's size when that changes.
+// wide as the map; a label keeps its distance from its pin in screen pixels at every zoom. It starts once the
+// page has its layout, and follows the map's size when that changes.
 window.addEventListener('load', () => {
   'use strict';
   const drawing = JSON.parse(document.getElementById('drawing').textContent);
+  const language = document.documentElement.lang;
   const element = document.getElementById('map');
   const unit = Math.min(element.clientWidth, element.clientHeight) / 320;
   element.style.setProperty('--unit', unit + 'px');
@@ -26,10 +27,57 @@ window.addEventListener('load', () => {
   new ResizeObserver(() => map.invalidateSize({animate: false})).observe(element);
   L.control.scale({imperial: false, maxWidth: 100 * unit}).addTo(map);
   L.control.attribution({prefix: false}).addAttribution('Natural Earth').addTo(map);
+  const panes = {country: 350, names: 450, phone: 590, pins: 600, labels: 650};
+  for (const [pane, zIndex] of Object.entries(panes)) map.createPane(pane).style.zIndex = zIndex;
 
-  for (const [name, zIndex] of [['country', 350], ['pins', 600], ['labels', 650]]) {
-    map.createPane(name).style.zIndex = zIndex;
-  }
+  const escaped = text => {
+    const span = document.createElement('span');
+    span.textContent = text;
+    return span.innerHTML;
+  };
+  const marker = (at, html, pane) =>
+    L.marker(at, {
+      icon: L.divIcon({className: '', html: html, iconSize: [0, 0]}),
+      pane: pane,
+      interactive: false,
+      keyboard: false,
+    }).addTo(map);
+  const labelHtml = (item, text) =>
+    '<span class=label style="left: ' + (item.label[0] - item.pin[0]) * unit + 'px; top: ' +
+    (item.label[1] - item.pin[1]) * unit + 'px">' + escaped(text) + '</span>';
+
+  // A province's name shows once the province is about as wide as the name, whole, where it covers no pin,
+  // label, control or name shown before it.
+  const roomForName = 0.75;
+  const nameProvinces = names => {
+    const shown = names.map(feature => {
+      const [lon, lat] = feature.geometry.coordinates;
+      const html = '<span class=province>' + escaped(feature.properties[language]) + '</span>';
+      const metres = Math.sqrt(feature.properties.km2) * 1000;
+      return {name: marker([lat, lon], html, 'names'), lat: lat, metres: metres};
+    });
+    const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    const inside = (a, b) => a.left >= b.left && a.right <= b.right && a.top >= b.top && a.bottom <= b.bottom;
+    const fit = () => {
+      const view = element.getBoundingClientRect();
+      const taken = [...element.querySelectorAll('.pin, .phone, .label, .leaflet-control')].map(item =>
+        item.getBoundingClientRect(),
+      );
+      const pixels = Math.pow(2, map.getZoom() + 8);
+      for (const {name, lat, metres} of shown) {
+        const text = name.getElement().firstChild;
+        const metresPerPixel = (40075016.686 * Math.cos((lat * Math.PI) / 180)) / pixels;
+        const box = text.getBoundingClientRect();
+        const wideEnough = metres / metresPerPixel >= roomForName * box.width;
+        const fits = wideEnough && inside(box, view) && !taken.some(other => overlap(box, other));
+        text.style.visibility = fits ? 'visible' : 'hidden';
+        if (fits) taken.push(box);
+      }
+    };
+    map.on('zoomend moveend', fit);
+    fit();
+  };
+
   const looks = {
     land: {stroke: false, fillColor: '#f4f1ea', fillOpacity: 1},
     coast: {color: '#8fb6c9', weight: 1},
@@ -39,47 +87,31 @@ window.addEventListener('load', () => {
   fetch('/map/korea.json')
     .then(answer => answer.json())
     .then(country => {
+      const isName = feature => feature.properties.layer === 'names';
       L.geoJSON(country, {
         pane: 'country',
         interactive: false,
         style: feature => looks[feature.properties.layer],
+        filter: feature => !isName(feature),
       }).addTo(map);
+      nameProvinces(country.features.filter(isName));
     });
 
   if (drawing.route && drawing.places.length > 1) {
-    L.polyline(drawing.places.map(place => place.at), {
-      color: '#FF5A39',
-      weight: 2 * unit,
-      dashArray: 5 * unit + ' ' + 4 * unit,
-      interactive: false,
-    }).addTo(map);
+    L.polyline(
+      drawing.places.map(place => place.at),
+      {color: '#FF5A39', weight: 2 * unit, dashArray: 5 * unit + ' ' + 4 * unit, interactive: false},
+    ).addTo(map);
   }
-
-  const marker = (at, html, pane) =>
-    L.marker(at, {
-      icon: L.divIcon({className: '', html: html, iconSize: [0, 0]}),
-      pane: pane,
-      interactive: false,
-      keyboard: false,
-    }).addTo(map);
-  const escaped = text => {
-    const span = document.createElement('span');
-    span.textContent = text;
-    return span.innerHTML;
-  };
-  const labelHtml = (item, text) =>
-    '<span class=label style="left: ' + (item.label[0] - item.pin[0]) * unit + 'px; top: ' +
-    (item.label[1] - item.pin[1]) * unit + 'px">' + escaped(text) + '</span>';
 
   const phone = drawing.phone;
   if (phone) {
-    const dot = marker(phone.at, '<span class=phone></span>', 'pins');
+    const dot = marker(phone.at, '<span class=phone></span>', 'phone');
     const label = marker(phone.at, labelHtml(phone, phone.text), 'labels');
     let shown = '';
     // A phone out of view waits at the edge, in its direction, with the distance.
     const follow = () => {
-      const size = map.getSize();
-      const middle = size.divideBy(2);
+      const middle = map.getSize().divideBy(2);
       const off = map.latLngToContainerPoint(phone.at).subtract(middle);
       const room = middle.subtract(L.point(20 * unit, 20 * unit));
       const excess = Math.max(Math.abs(off.x) / room.x, Math.abs(off.y) / room.y);

@@ -124,6 +124,12 @@ TEST_F(SampleServer, PagesShowTheirItemAndFetchNothingFromOutside) {
   EXPECT_EQ(phone.get("/pagead/conversion/123456789/?label=x").status, 200);
 }
 
+Json drawingOf(const std::string& page) {
+  const std::string start = "<script type='application/json' id=drawing>";
+  const std::size_t from = page.find(start) + start.size();
+  return Json::parse(page.substr(from, page.find("</script>", from) - from));
+}
+
 // What a map page's script draws with: the library, its own code, and the country, each as what it is.
 TEST_F(SampleServer, AMapPageHasWhatItDrawsWithFromThisServer) {
   const std::string page = phone.get("/map_course.html?id=royal-seoul&lang=US&lat=37.5665&lon=126.978").body;
@@ -141,8 +147,17 @@ TEST_F(SampleServer, AMapPageHasWhatItDrawsWithFromThisServer) {
 
   const Json country = Json::parse(phone.get("/map/korea.json").body);
   std::vector<std::string> layers;
-  for (const Json& feature : country["features"]) layers.push_back(feature["properties"]["layer"]);
-  EXPECT_EQ(layers, Texts({"land", "coast", "provinces", "borders"}));
+  Texts names;
+  for (const Json& feature : country["features"]) {
+    const std::string layer = feature["properties"]["layer"];
+    if (layers.empty() || layers.back() != layer) layers.push_back(layer);
+    if (layer == "names") names.push_back(feature["properties"]["en"]);
+  }
+  EXPECT_EQ(layers, Texts({"land", "coast", "provinces", "borders", "names"}));
+  EXPECT_THAT(names, testing::IsSupersetOf({"Seoul", "Jeju", "Gangwon", "Pyongyang"}));
+  // The page can be moved only as far as the country is drawn.
+  const Json bounds = drawingOf(page)["bounds"];
+  EXPECT_EQ(country["bbox"], Json::array({bounds[0][1], bounds[0][0], bounds[1][1], bounds[1][0]}));
   // Under the even-odd rule, as the page fills them.
   const auto isLand = [&country](double lat, double lon) {
     bool inside = false;
@@ -165,12 +180,6 @@ TEST_F(SampleServer, AMapPageHasWhatItDrawsWithFromThisServer) {
       {"the East Sea", 37.5, 130, false},       {"the Jeju Strait", 33.9, 126.6, false},
       {"Busan's harbour", 35.09, 129.06, false}};
   for (const auto& [name, lat, lon, land] : spots) EXPECT_EQ(isLand(lat, lon), land) << name;
-}
-
-Json drawingOf(const std::string& page) {
-  const std::string start = "<script type='application/json' id=drawing>";
-  const std::size_t from = page.find(start) + start.size();
-  return Json::parse(page.substr(from, page.find("</script>", from) - from));
 }
 
 // The page draws each pin at its place and its label where the server put it, at the same distance on the

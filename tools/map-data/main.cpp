@@ -7,8 +7,9 @@
 
 namespace {
 
-// Beyond Baengnyeong in the west and Dokdo in the east, from south of Jeju to north of Pyongyang.
-constexpr rovido::mapdata::Box korea{.west = 123.5, .south = 32, .east = 132.5, .north = 43.2};
+// Beyond Baengnyeong in the west and Dokdo in the east, from south of Jeju to north of Pyongyang. The sample
+// server's map pages keep to it.
+constexpr rovido::mapdata::Box korea{.west = 123.5, .south = 32, .east = 132.5, .north = 40};
 constexpr double tolerance = 0.001;  // about 100 m
 constexpr int decimals = 4;          // about 10 m
 
@@ -22,8 +23,8 @@ int main(int argc, char** argv) try {
   std::ifstream input(argv[1], std::ios::binary);
   if (!input) throw std::runtime_error(std::string("cannot read ") + argv[1]);
   const auto provinces = rovido::mapdata::readProvinces(input, korea);
-  const std::string geoJson =
-      rovido::mapdata::toGeoJson(rovido::mapdata::layersOf(provinces, korea, tolerance), decimals);
+  const auto layers = rovido::mapdata::layersOf(provinces, korea, tolerance, {"KOR", "PRK"});
+  const std::string geoJson = rovido::mapdata::toGeoJson(layers, korea, decimals);
   std::ofstream output(argv[2], std::ios::binary);
   output << geoJson;
   output.close();

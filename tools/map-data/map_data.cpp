@@ -283,6 +283,22 @@ double area(const Ring& ring) {
   return twice / 2;
 }
 
+// On the sphere, near enough for a province: each ring as if flat at its middle latitude.
+double squareKilometres(const std::vector<std::vector<Ring>>& polygons) {
+  constexpr double kilometresPerDegree = 111.2;
+  double total = 0;
+  for (const auto& polygon : polygons) {
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+      const auto [south, north] = std::ranges::minmax(polygon[index], {}, &Point::lat);
+      const double narrowing = std::cos((south.lat + north.lat) / 2 * std::numbers::pi / 180);
+      const double ring =
+          std::abs(area(polygon[index])) * narrowing * kilometresPerDegree * kilometresPerDegree;
+      total += index == 0 ? ring : -ring;  // then its holes
+    }
+  }
+  return total;
+}
+
 // Follows the coast arcs from end to start until each outline closes. Each arc runs as the one ring that has
 // it does; where rings disagree on their direction, an arc is also taken backwards.
 std::vector<std::vector<int>> outlines(const Topology& topology, const std::vector<std::vector<int>>& simple,
@@ -365,6 +381,24 @@ std::vector<std::vector<Ring>> readPolygons(const Json& geometry) {
   return polygons;
 }
 
+std::optional<Name> readName(const Json& properties) {
+  const auto text = [&](const char* key) {
+    const auto found = properties.find(key);
+    return found != properties.end() && found->is_string() ? found->get<std::string>() : "";
+  };
+  const auto number = [&](const char* key) {
+    const auto found = properties.find(key);
+    return found != properties.end() && found->is_number() ? std::optional(found->get<double>())
+                                                           : std::nullopt;
+  };
+  Name name{.ko = text("name_ko"), .en = text("name_en"), .ja = text("name_ja"), .zh = text("name_zh")};
+  const auto lat = number("latitude"), lon = number("longitude");
+  if (name.ko.empty() || name.en.empty() || name.ja.empty() || name.zh.empty() || !lat || !lon)
+    return std::nullopt;
+  name.at = {*lon, *lat};
+  return name;
+}
+
 bool reaches(const std::vector<std::vector<Ring>>& polygons, const Box& box) {
   for (const auto& polygon : polygons) {
     for (const Point point : polygon.front()) {
@@ -395,17 +429,21 @@ void writeNumber(std::string& out, double degrees, int decimals) {
   out += number;
 }
 
+std::string positionText(Point point, int decimals) {
+  std::string position = "[";
+  writeNumber(position, point.lon, decimals);
+  position += ',';
+  writeNumber(position, point.lat, decimals);
+  return position + ']';
+}
+
 // The line's points as the output rounds them, without repeats; nothing when fewer than `fewest` are left.
 std::string lineText(const Line& line, int decimals, std::size_t fewest) {
   std::string out = "[";
   std::string last;
   std::size_t count = 0;
   for (const Point point : line) {
-    std::string position = "[";
-    writeNumber(position, point.lon, decimals);
-    position += ',';
-    writeNumber(position, point.lat, decimals);
-    position += ']';
+    std::string position = positionText(point, decimals);
     if (position == last) continue;
     out += count++ ? "," : "";
     out += position;
@@ -428,7 +466,9 @@ std::vector<Province> readProvinces(std::istream& geoJson, const Box& box) {
     if (!parsed.is_object() || !parsed.contains("geometry") || parsed["geometry"].is_null()) return false;
     auto polygons = readPolygons(parsed.at("geometry"));
     if (reaches(polygons, box)) {
-      provinces.push_back({parsed.at("properties").at("adm0_a3").get<std::string>(), std::move(polygons)});
+      const Json& properties = parsed.at("properties");
+      provinces.push_back(
+          {properties.at("adm0_a3").get<std::string>(), std::move(polygons), readName(properties)});
     }
     return false;
   };
@@ -443,7 +483,8 @@ std::vector<Province> readProvinces(std::istream& geoJson, const Box& box) {
   return provinces;
 }
 
-Layers layersOf(const std::vector<Province>& provinces, const Box& box, double tolerance) {
+Layers layersOf(const std::vector<Province>& provinces, const Box& box, double tolerance,
+                const std::vector<std::string>& namedCountries) {
   Topology topology(provinces);
   const double narrowing = std::cos((box.south + box.north) / 2 * std::numbers::pi / 180);
   const Simplifier simplify(topology.points(), tolerance, narrowing);
@@ -469,11 +510,24 @@ Layers layersOf(const std::vector<Province>& provinces, const Box& box, double t
     Ring ring = cutToBox(pointsOf(outline, topology.points()), box);
     if (ring.size() >= 4 && area(ring) != 0) layers.land.push_back(std::move(ring));
   }
+  for (const Province& province : provinces) {
+    if (province.name && box.contains(province.name->at) &&
+        std::ranges::count(namedCountries, province.country)) {
+      layers.names.push_back(*province.name);
+      layers.names.back().squareKilometres = squareKilometres(province.polygons);
+    }
+  }
   return layers;
 }
 
-std::string toGeoJson(const Layers& layers, int decimals) {
-  std::string out = R"({"type":"FeatureCollection","features":[)";
+std::string toGeoJson(const Layers& layers, const Box& box, int decimals) {
+  std::string out = R"({"type":"FeatureCollection","bbox":[)";
+  for (const double side : {box.west, box.south, box.east, box.north}) {
+    writeNumber(out, side, decimals);
+    out += ',';
+  }
+  out.back() = ']';
+  out += R"(,"features":[)";
   bool firstFeature = true;
   const auto feature = [&](const char* name, const char* type, const std::vector<Line>& lines,
                            bool asPolygons) {
@@ -494,6 +548,15 @@ std::string toGeoJson(const Layers& layers, int decimals) {
   feature("coast", "MultiLineString", layers.coast, false);
   feature("provinces", "MultiLineString", layers.provinces, false);
   feature("borders", "MultiLineString", layers.borders, false);
+  for (const Name& name : layers.names) {
+    out += firstFeature ? "" : ",";
+    firstFeature = false;
+    Json properties{{"layer", "names"}, {"ko", name.ko}, {"en", name.en},
+                    {"ja", name.ja},    {"zh", name.zh}, {"km2", std::lround(name.squareKilometres)}};
+    out += R"({"type":"Feature","properties":)" +
+           properties.dump(-1, ' ', false, Json::error_handler_t::replace) +
+           R"(,"geometry":{"type":"Point","coordinates":)" + positionText(name.at, decimals) + "}}";
+  }
   return out + "]}\n";
 }
 
