@@ -66,7 +66,7 @@ class Topology {
   }
 
   const std::vector<Point>& points() const { return points_; }
-  std::vector<Arc>& arcs() { return arcs_; }
+  const std::vector<Arc>& arcs() const { return arcs_; }
   const std::vector<std::vector<Use>>& rings() const { return uses_; }
 
  private:
@@ -358,8 +358,9 @@ Line pointsOf(const std::vector<int>& ids, const std::vector<Point>& points) {
 
 Ring readRing(const Json& json) {
   Ring ring;
-  for (const Json& position : json)
+  for (const Json& position : json) {
     ring.push_back({position.at(0).get<double>(), position.at(1).get<double>()});
+  }
   return ring;
 }
 
@@ -393,8 +394,9 @@ std::optional<Name> readName(const Json& properties) {
   };
   Name name{.ko = text("name_ko"), .en = text("name_en"), .ja = text("name_ja"), .zh = text("name_zh")};
   const auto lat = number("latitude"), lon = number("longitude");
-  if (name.ko.empty() || name.en.empty() || name.ja.empty() || name.zh.empty() || !lat || !lon)
+  if (name.ko.empty() || name.en.empty() || name.ja.empty() || name.zh.empty() || !lat || !lon) {
     return std::nullopt;
+  }
   name.at = {*lon, *lat};
   return name;
 }
