@@ -106,17 +106,29 @@ window.addEventListener('load', () => {
 
   const phone = drawing.phone;
   if (phone) {
-    const dot = marker(phone.at, '<span class=phone></span>', 'phone');
+    const phoneDot = marker(phone.at, '<span class=phone></span>', 'phone');
     const label = marker(phone.at, labelHtml(phone, phone.text), 'labels');
     let shown = '';
-    // A phone out of view waits at the edge, in its direction, with the distance.
+    // A phone out of view waits at the edge, in its direction, clear of the controls, with the distance.
     const follow = () => {
-      const middle = map.getSize().divideBy(2);
-      const off = map.latLngToContainerPoint(phone.at).subtract(middle);
-      const room = middle.subtract(L.point(20 * unit, 20 * unit));
-      const excess = Math.max(Math.abs(off.x) / room.x, Math.abs(off.y) / room.y);
+      const view = element.getBoundingClientRect();
+      const where = map.latLngToContainerPoint(phone.at);
+      const dot = 6 * unit;
+      const seen = L.bounds(L.point(dot, dot), L.point(view.width - dot, view.height - dot));
+      const controls = [...element.querySelectorAll('.leaflet-control-zoom, .leaflet-bottom')];
+      const [buttons, ...bottom] = controls.map(control => control.getBoundingClientRect());
+      const margin = 20 * unit;
+      const room = L.bounds(
+        L.point(buttons.right - view.left + margin, margin),
+        L.point(view.width - margin, Math.min(...bottom.map(box => box.top)) - view.top - margin),
+      );
+      const middle = room.getCenter();
+      const off = where.subtract(middle);
+      const half = room.getSize().divideBy(2);
+      const beyond = Math.max(Math.abs(off.x) / half.x, Math.abs(off.y) / half.y);
+      const excess = seen.contains(where) ? 0 : beyond;
       const at = excess > 1 ? map.containerPointToLatLng(middle.add(off.divideBy(excess))) : phone.at;
-      dot.setLatLng(at);
+      phoneDot.setLatLng(at);
       label.setLatLng(at);
       const text = excess > 1 ? phone.text : phone.name;
       if (text !== shown) {
