@@ -28,7 +28,7 @@ constexpr double equator = 40'075'016.686;
 constexpr double worldPixels = 256;
 
 // What the map's data covers (rovido-map-data's box); the page cannot be moved beyond it.
-constexpr double west = 123.5, south = 32, east = 132.5, north = 40;
+constexpr struct { double west, south, east, north; } drawn{123.5, 32, 132.5, 40};
 
 struct Point {
   double x = 0;
@@ -57,7 +57,8 @@ std::string distanceText(double metres) {
 }
 
 bool isOnTheMap(Position position) {
-  return position.lat >= south && position.lat <= north && position.lon >= west && position.lon <= east;
+  return position.lat >= drawn.south && position.lat <= drawn.north && position.lon >= drawn.west &&
+         position.lon <= drawn.east;
 }
 
 // Web Mercator, as the page's library draws it: a position in pixels of the world at zoom 0.
@@ -193,7 +194,7 @@ Json drawing(const Query& query, const Map& map) {
 
   Json json{{"centre", latLon(project.centre())},
             {"unitsPerPixel", project.unitsPerPixel()},
-            {"bounds", {{south, west}, {north, east}}},
+            {"bounds", {{drawn.south, drawn.west}, {drawn.north, drawn.east}}},
             {"route", map.isRoute},
             {"places", Json::array()}};
   if (map.phone) json["phone"] = phonePin(query, map, project, labels);
