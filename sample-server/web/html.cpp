@@ -15,20 +15,32 @@ h1 { font-size: 23px; line-height: 1.3 }
 h2 { margin-top: 24px; color: #FF5A39; font-size: 15px }
 p { margin-top: 8px }
 a { color: #FF5A39 }
-small, .quiet { color: #8a8a8a }
+small, .quiet { color: #707070 }
 .kicker { margin: 0 0 4px; color: #FF5A39; font-size: 12px; font-weight: bold }
 .cover { display: block; width: 100%; aspect-ratio: 32 / 21; object-fit: cover; background: #f2f2f2 }
 main .cover { margin-top: 16px; border-radius: 5px }
 .address { padding: 12px; border-radius: 5px; background: #f6f6f6; user-select: all }
 .row { display: flex; align-items: center; gap: 12px; padding: 10px 20px; border-top: 1px solid #eee }
-.row b { color: #FF5A39 }
+.row b { color: #D63A1B }
 .row img { width: 40px; height: 40px; border-radius: 50%; background: #f2f2f2 }
 .row span { flex: 1; font-size: 14px; line-height: 1.3 }
 footer { padding: 24px; color: #FF5A39; font-weight: bold; text-align: center }
-.map { display: block; width: 100%; height: min(100vh, 125vw); background: #f4f1ea }
-.map text { font-size: 11px; font-weight: bold; fill: #333; stroke: #fff; stroke-width: 3; paint-order: stroke;
-            stroke-linejoin: round }
-.map .number { fill: #fff; stroke: none; text-anchor: middle }
+.map { display: block; width: 100%; height: min(72vh, 125vw) }
+.map.leaflet-container { background: #cfe8f3; font-family: inherit }
+.map .pin, .map .phone, .map .label, .map .province { position: absolute; box-sizing: border-box;
+                                                      transform: translate(-50%, -50%) }
+.map .pin { width: calc(var(--unit) * 20); height: calc(var(--unit) * 20); border-radius: 50%;
+            border: calc(var(--unit) * 2) solid #fff; background: #D63A1B; color: #fff;
+            font-size: calc(var(--unit) * 11); font-weight: bold; line-height: calc(var(--unit) * 16);
+            text-align: center }
+.map .phone { width: calc(var(--unit) * 12); height: calc(var(--unit) * 12); border-radius: 50%;
+              border: calc(var(--unit) * 2) solid #fff; background: #1BA2E2;
+              box-shadow: 0 0 0 calc(var(--unit) * 7) #1BA2E233 }
+.map .label { color: #333; font-size: calc(var(--unit) * 11); font-weight: bold; line-height: 1.2;
+              white-space: nowrap; text-shadow: 0 0 2px #fff, 0 0 2px #fff, 0 0 3px #fff, 0 0 3px #fff,
+              0 0 4px #fff }
+.map .province { color: #675e50; font-size: calc(var(--unit) * 9); white-space: nowrap;
+                 text-shadow: 0 0 2px #f4f1ea, 0 0 2px #f4f1ea, 0 0 3px #f4f1ea }
 .panorama { position: fixed; inset: 0; display: flex; overflow: hidden; background: #222; cursor: grab;
             touch-action: none; user-select: none }
 .panorama img { height: 100%; pointer-events: none }

@@ -1,8 +1,10 @@
-// A map without tiles: labelled pins at their true bearings and distances, on a grid, with a scale.
+// A map of Korea without tiles: land, coast, provinces and borders drawn from Natural Earth's data at build
+// time, which the page pans and zooms, with numbered pins, their labels and the phone.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "sample-server/call.h"
 #include "sample-server/server.h"
@@ -17,5 +19,8 @@ struct Map {
 };
 
 Response mapPage(const Query& query, const Map& map);
+
+// The drawing library, the page's script and the country, under /map/; nothing for another name.
+std::optional<Response> mapFile(std::string_view name);
 
 }  // namespace rovido::sample

@@ -154,6 +154,10 @@ Response webPage(const Path& path, Query query) {
   if (path == Path{"admin_new", "map_rovido_navi.html"}) return routeMap(query);
   if (path == Path{"admin_new", "map_rovido_travel.html"}) return itemMap(query, "content", std::nullopt);
 
+  if (path.size() == 2 && path[0] == "map") {
+    if (auto file = mapFile(path[1])) return std::move(*file);
+  }
+
   if (path.size() != 3) return notFound(query);
   if (path[0] == "agreement" && path[2] == "agreement_mobile.html") {
     query.language = languageOf(path[1]);

@@ -2,7 +2,7 @@
 #include <httplib.h>
 
 #include <cmath>
-#include <regex>
+#include <numbers>
 
 #include "sample-server/files.h"
 #include "sample-server/listener.h"
@@ -95,12 +95,12 @@ TEST(SampleServerPictures, ServesPhotosAndNothingBesideThem) {
 
 TEST_F(SampleServer, PagesShowTheirItemAndFetchNothingFromOutside) {
   const std::pair<const char*, const char*> pages[] = {
-      {"/map_content.html?id=haeundae&lang=US&lat=37.5665&lon=126.978", ">You<"},
+      {"/map_content.html?id=haeundae&lang=US&lat=37.5665&lon=126.978", R"("text":"You")"},
       {"/map_course.html?id=jeju-circle&lang=KR&lat=0&lon=0", "한라산"},
       {"/map_stamp.html?id=busan-stamps&lang=US&lat=37.5665&lon=126.978", "You · "},
       {"/map_featured.html?id=markets&lang=US&lat=nan&lon=inf", "Jagalchi"},
       {"/map_local.html?lat=37.5665&lon=126.978", "Gyeongbokgung"},
-      {"/map_local.html?lat=0&lon=0", "<svg"},
+      {"/map_local.html?lat=0&lon=0", "<div id=map"},
       {"/admin_new/map_rovido_navi.html?clat=37.5&clon=127&tlat=37.51&tlon=127", "1.1 km"},
       {"/admin_new/map_rovido_travel.html?id=wolji", "Wolji"},
       {"/?content_id=gyeongbokgung&lang=JP", "景福宮"},
@@ -115,8 +115,8 @@ TEST_F(SampleServer, PagesShowTheirItemAndFetchNothingFromOutside) {
     EXPECT_EQ(page.status, 200) << path;
     EXPECT_THAT(page.body, AllOf(HasSubstr(text), Not(HasSubstr("src='http")))) << path;
   }
-  for (const char* path :
-       {"/map_content.html?id=<script>", "/content_viewer?index=9&content_id=wolji", "/a/b/c"}) {
+  for (const char* path : {"/map_content.html?id=<script>", "/content_viewer?index=9&content_id=wolji",
+                           "/a/b/c", "/map/none.js", "/map/page.js/x"}) {
     EXPECT_EQ(phone.get(path).status, 404) << path;
   }
   EXPECT_EQ(escaped("<a b='\"&'>"), "&lt;a b=&#39;&quot;&amp;&#39;&gt;");
@@ -124,33 +124,87 @@ TEST_F(SampleServer, PagesShowTheirItemAndFetchNothingFromOutside) {
   EXPECT_EQ(phone.get("/pagead/conversion/123456789/?label=x").status, 200);
 }
 
-// The pins come first, then their labels in the same order. Of two pins that nearly touch, either may seem
-// to own a label.
+Json drawingOf(const std::string& page) {
+  const std::string start = "<script type='application/json' id=drawing>";
+  const std::size_t from = page.find(start) + start.size();
+  return Json::parse(page.substr(from, page.find("</script>", from) - from));
+}
+
+// What a map page's script draws with: the library, its own code, and the country, each as what it is.
+TEST_F(SampleServer, AMapPageHasWhatItDrawsWithFromThisServer) {
+  const std::string page = phone.get("/map_course.html?id=royal-seoul&lang=US&lat=37.5665&lon=126.978").body;
+  const std::pair<const char*, const char*> files[] = {{"/map/leaflet.js", "text/javascript; charset=utf-8"},
+                                                       {"/map/leaflet.css", "text/css; charset=utf-8"},
+                                                       {"/map/page.js", "text/javascript; charset=utf-8"}};
+  for (const auto& [path, type] : files) {
+    EXPECT_THAT(page, HasSubstr(std::string("'") + path + "'"));
+    const Response file = phone.get(path);
+    EXPECT_EQ(file.status, 200) << path;
+    EXPECT_EQ(file.contentType, type) << path;
+  }
+  EXPECT_THAT(phone.get("/map/leaflet.js").body, HasSubstr("Leaflet"));
+  EXPECT_THAT(phone.get("/map/page.js").body, HasSubstr("'/map/korea.json'"));
+
+  const Json country = Json::parse(phone.get("/map/korea.json").body);
+  std::vector<std::string> layers;
+  Texts names;
+  for (const Json& feature : country["features"]) {
+    const std::string layer = feature["properties"]["layer"];
+    if (layers.empty() || layers.back() != layer) layers.push_back(layer);
+    if (layer == "names") names.push_back(feature["properties"]["en"]);
+  }
+  EXPECT_EQ(layers, Texts({"land", "coast", "provinces", "borders", "names"}));
+  EXPECT_THAT(names, testing::IsSupersetOf({"Seoul", "Jeju", "Gangwon", "Pyongyang"}));
+  // The page can be moved only as far as the country is drawn.
+  const Json bounds = drawingOf(page)["bounds"];
+  EXPECT_EQ(country["bbox"], Json::array({bounds[0][1], bounds[0][0], bounds[1][1], bounds[1][0]}));
+  // Under the even-odd rule, as the page fills them.
+  const auto isLand = [&country](double lat, double lon) {
+    bool inside = false;
+    for (const Json& polygon : country["features"][0]["geometry"]["coordinates"]) {
+      const Json& ring = polygon[0];
+      for (std::size_t index = 0, previous = ring.size() - 1; index < ring.size(); previous = index++) {
+        const double lat1 = ring[index][1], lon1 = ring[index][0], lat2 = ring[previous][1];
+        const double lon2 = ring[previous][0];
+        if ((lat1 > lat) != (lat2 > lat) && lon < lon1 + (lat - lat1) * (lon2 - lon1) / (lat2 - lat1)) {
+          inside = !inside;
+        }
+      }
+    }
+    return inside;
+  };
+  const std::tuple<const char*, double, double, bool> spots[] = {
+      {"Seoul", 37.5665, 126.978, true},        {"Hallasan on Jeju", 33.362, 126.533, true},
+      {"Ulleungdo", 37.5, 130.87, true},        {"Pyongyang", 39.02, 125.75, true},
+      {"Tsushima", 34.4, 129.3, true},          {"the Yellow Sea", 36, 125, false},
+      {"the East Sea", 37.5, 130, false},       {"the Jeju Strait", 33.9, 126.6, false},
+      {"Busan's harbour", 35.09, 129.06, false}};
+  for (const auto& [name, lat, lon, land] : spots) EXPECT_EQ(isLand(lat, lon), land) << name;
+}
+
+// The page draws each pin at its place and its label where the server put it, at the same distance on the
+// screen at every zoom; so in the first view no label may lie nearer to another pin than to its own. Of two
+// pins that nearly touch, either may seem to own a label.
 TEST_F(SampleServer, AMapPutsEachLabelNearerToItsOwnPinThanToAnyOther) {
   constexpr double crowded = 30;
-  const std::regex pin("<circle cx='(-?[0-9]+)' cy='(-?[0-9]+)' r='10'");
-  const std::regex label("<text text-anchor='middle' x='(-?[0-9]+)' y='(-?[0-9]+)'>");
-  const auto pointsOf = [](const std::string& svg, const std::regex& pattern, double rise) {
-    std::vector<std::pair<double, double>> points;
-    for (auto match = std::sregex_iterator(svg.begin(), svg.end(), pattern); match != std::sregex_iterator();
-         ++match) {
-      points.emplace_back(std::stod((*match)[1]), std::stod((*match)[2]) - rise);
-    }
-    return points;
+  const auto pointOf = [](const Json& xy) { return std::pair<double, double>(xy[0], xy[1]); };
+  const auto distance = [](std::pair<double, double> a, std::pair<double, double> b) {
+    return std::hypot(a.first - b.first, a.second - b.second);
   };
   for (const char* collection :
        {"course.html?id=royal-seoul", "course.html?id=jeju-circle", "course.html?id=busan-coast",
         "stamp.html?id=seoul-stamps", "stamp.html?id=gyeongju-stamps", "featured.html?id=seoul-palaces"}) {
-    const std::string body =
-        phone.get(std::string("/map_") + collection + "&lang=US&lat=37.5665&lon=126.978").body;
-    const auto pins = pointsOf(body, pin, 0);
-    const std::string afterPins = body.substr(body.rfind("r='10'"));
-    const auto labels = pointsOf(afterPins, label, 4);  // from the baseline to the middle
-    ASSERT_EQ(labels.size(), pins.size()) << collection;
+    const Json drawing =
+        drawingOf(phone.get(std::string("/map_") + collection + "&lang=US&lat=37.5665&lon=126.978").body);
+    std::vector<std::pair<double, double>> pins, labels;
+    for (const Json& place : drawing["places"]) {
+      pins.push_back(pointOf(place["pin"]));
+      labels.push_back(pointOf(place["label"]));
+    }
+    pins.push_back(pointOf(drawing["phone"]["pin"]));
+    labels.push_back(pointOf(drawing["phone"]["label"]));
+    ASSERT_GT(pins.size(), 2u) << collection;
     for (std::size_t own = 0; own < pins.size(); ++own) {
-      const auto distance = [](std::pair<double, double> a, std::pair<double, double> b) {
-        return std::hypot(a.first - b.first, a.second - b.second);
-      };
       for (std::size_t other = 0; other < pins.size(); ++other) {
         if (distance(pins[own], pins[other]) < crowded) continue;
         EXPECT_LE(distance(labels[own], pins[own]), distance(labels[own], pins[other]) + 1)
@@ -158,6 +212,40 @@ TEST_F(SampleServer, AMapPutsEachLabelNearerToItsOwnPinThanToAnyOther) {
       }
     }
   }
+}
+
+// Places are fitted into the first view, with the phone when it is near enough; a phone off the map waits at
+// the edge and says how far the first place is, and a place alone is shown in its surroundings.
+TEST_F(SampleServer, AMapFitsItsPlacesAndThePhone) {
+  const auto drawing = [this](const std::string& query) {
+    return drawingOf(phone.get("/map_" + query + "&lang=US").body);
+  };
+  const auto maxNorm = [](const Json& xy) {
+    return std::max(std::abs(xy[0].get<double>()), std::abs(xy[1].get<double>()));
+  };
+
+  const Json seoul = drawing("course.html?id=royal-seoul&lat=37.5665&lon=126.978");
+  for (const Json& place : seoul["places"]) EXPECT_LE(maxNorm(place["pin"]), 111) << place["text"];
+  EXPECT_LE(maxNorm(seoul["phone"]["pin"]), 111);
+  EXPECT_EQ(seoul["phone"]["text"], "You");
+  EXPECT_EQ(seoul["route"], true);
+
+  const Json tokyo = drawing("stamp.html?id=seoul-stamps&lat=35.68&lon=139.77");
+  EXPECT_THAT(tokyo["phone"]["text"].get<std::string>(), testing::StartsWith("You · "));
+  EXPECT_GT(maxNorm(tokyo["phone"]["pin"]), 111) << "beyond the places";
+  EXPECT_LT(maxNorm(tokyo["phone"]["pin"]), 160) << "yet in view";
+  EXPECT_EQ(tokyo["route"], false);
+
+  // A lone place is in the middle of a square that spans tens of kilometres: the map's pixels at zoom 0 are
+  // those of web maps.
+  const Json alone = drawing("content.html?id=haeundae&lat=0&lon=0");
+  EXPECT_EQ(alone["places"][0]["pin"], Json::array({0, 0}));
+  EXPECT_FALSE(alone.contains("phone"));
+  EXPECT_NEAR(alone["centre"][0].get<double>(), alone["places"][0]["at"][0].get<double>(), 1e-9);
+  EXPECT_NEAR(alone["centre"][1].get<double>(), alone["places"][0]["at"][1].get<double>(), 1e-9);
+  const double latitude = alone["centre"][0].get<double>() * std::numbers::pi / 180;
+  const double metresPerPixel = 40'075'016.686 * std::cos(latitude) / 256;
+  EXPECT_GE(320 / alone["unitsPerPixel"].get<double>() * metresPerPixel, 40'000);
 }
 
 TEST(SampleListener, HandsEveryRequestOverAsItCame) {
