@@ -144,6 +144,12 @@ const std::vector<Forger::Wrong> Forger::wrongFields{
     },
     [](Forger& f, const Json& good) { return f.pathPieces(good); },
     [](Forger&, const Json&) { return quote("{val}{val1}{val2}{USER_NICK_NAME}%s%n%1$&<b>\\\\1{"); },
+    // What real servers send now and then: each spoils only its own value.
+    [](Forger& f, const Json& good) {
+      std::string cut = Json(good.text()).encode();
+      cut.insert(cut.size() - 1, "\xea\xb0");  // the first two bytes of a syllable's three
+      return f.oneOf({"NaN", "Infinity", "-Infinity", "1e400", quote("\\ud800"), quote("a\\udc00b"), cut});
+    },
 };
 
 const std::vector<Forger::Wrong> Forger::wrongContainers{
