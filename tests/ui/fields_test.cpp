@@ -173,8 +173,10 @@ TEST_F(Fields, TheInlineBoxStaysHiddenUntilItIsShown) {
   EXPECT_TRUE(sees("Comment"));
   EXPECT_THAT(log, IsEmpty());
   box.show(true);
+  EXPECT_EQ(box.state(), InlineTextBox::State::focus);
   type(" as typed ");
   box.hide();
+  EXPECT_EQ(box.state(), InlineTextBox::State::unfocus);
   EXPECT_EQ(box.getText(), " as typed ");
   EXPECT_THAT(log, ElementsAre("focus", "unfocus"));
 }
