@@ -40,7 +40,8 @@ FilterLine sortLine(const Services& app, ListKind kind, Sort initial) {
   FilterLine line{
       .imgLabel = "filter/label_sort.png",
       .keyName = FilterLine::Key::sort,
-      .defaultIndex = initial == Sort::local ? 2 : 1,
+      .type = FilterLine::Type::radio,
+      .defaultIndex = initial == Sort::local ? 2U : 1U,
       .btns = {{"filter/sort/sort_latest", Sort::latest},
                {"filter/sort/sort_distance", Sort::local, [&app] { return app.location.gpsState(); }}}};
   if (kind == accommodation || kind == experience) {
@@ -50,7 +51,8 @@ FilterLine sortLine(const Services& app, ListKind kind, Sort initial) {
 }
 
 FilterLine typeLine(ListKind kind) {
-  FilterLine line{.imgLabel = "filter/label_type.png", .keyName = FilterLine::Key::type};
+  FilterLine line{
+      .imgLabel = "filter/label_type.png", .keyName = FilterLine::Key::type, .defaultIndex = FilterLine::all};
   for (const TypeRow& type : types) {
     if (type.kind == kind) line.btns.push_back({std::string("filter/type_") + type.image, type.value});
   }

@@ -18,12 +18,16 @@ struct FilterButton {
 };
 
 struct FilterLine {
-  // A sort line has exactly one button on; a type line at least one.
   enum class Key { sort, type };
+  // A radio line has exactly one button on, a check-box line at least one.
+  enum class Type { checkbox, radio };
+  struct AllButtons {};
+  static constexpr AllButtons all{};
 
   std::string imgLabel;
   Key keyName;
-  std::optional<size_t> defaultIndex;  // of the button that starts on, from 1; none turns them all on
+  Type type = Type::checkbox;
+  std::variant<size_t, AllButtons> defaultIndex = 1U;  // the button that starts on, counted from 1
   std::vector<FilterButton> btns;
 };
 

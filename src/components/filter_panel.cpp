@@ -12,6 +12,11 @@ namespace {
 
 double buttonsLeft() { return 140_h; }
 
+bool startsOn(const FilterLine& line, size_t number) {
+  const auto* index = std::get_if<size_t>(&line.defaultIndex);
+  return !index || *index == number;
+}
+
 }  // namespace
 
 FilterPanel::FilterPanel(Group& parent, Services& app, const FilterOptions& options, OnSubmit callBack)
@@ -28,12 +33,12 @@ FilterPanel::FilterPanel(Group& parent, Services& app, const FilterOptions& opti
 }
 
 void FilterPanel::addButtonLine(const FilterLine& given) {
-  Line& line = lines_.emplace_back(Line{given.keyName});
+  Line& line = lines_.emplace_back(Line{given.keyName, given.type});
   Group& buttons = sheet_.add();
   for (const FilterButton& button : given.btns) {
     CheckBox& box = addBox(buttons, button.image);
     line.choices.push_back({button, box});
-    box.setState(!given.defaultIndex || given.defaultIndex == line.choices.size());
+    box.setState(startsOn(given, line.choices.size()));
     box.onChange = [this, &line, &box](bool) { onToggled(line, box); };
   }
   placeLine(buttons, given.imgLabel);
@@ -84,7 +89,7 @@ void FilterPanel::placeLine(Group& buttons, const std::string& label) {
 }
 
 void FilterPanel::onToggled(Line& line, CheckBox& box) {
-  if (line.keyName == FilterLine::Key::sort) {
+  if (line.type == FilterLine::Type::radio) {
     for (const Choice& choice : line.choices) choice.box.setState(&choice.box == &box);
   } else if (std::ranges::none_of(line.choices, [](const Choice& choice) { return choice.box.state(); })) {
     box.checked();

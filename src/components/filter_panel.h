@@ -34,6 +34,7 @@ class FilterPanel final : public Container {
   };
   struct Line {
     FilterLine::Key keyName;
+    FilterLine::Type type;
     std::vector<Choice> choices;
   };
 

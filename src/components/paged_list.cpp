@@ -23,6 +23,7 @@ Pager::Pager(Group& parent, ScreenFrame& frame, Services& app, PagingRules rules
                            .bottomPadding = rules_.bottomPadding,
                            .downLimitCallBack = [this] { onEndReached(); }},
                           [this](Group& row, size_t index) { buildRow(row, index); })) {
+  if (rules_.emptyText) emptyText_ = &newNotFoundText(*this, *rules_.emptyText);
   if (!filter) return;
   const auto onSubmit = [this](const FilterValue& value) {
     filter_ = value;
@@ -31,8 +32,8 @@ Pager::Pager(Group& parent, ScreenFrame& frame, Services& app, PagingRules rules
   filter_ = addFilterPanel(*this, frame, app, *filter, onSubmit).getValue();
 }
 
-Text& newNotFoundText(Group& parent) {
-  Text& text = getFixWidthText(parent, {.text = Ui::of(parent).getMessage("not_result_search"),
+Text& newNotFoundText(Group& parent, std::string_view key) {
+  Text& text = getFixWidthText(parent, {.text = Ui::of(parent).getMessage(key),
                                         .width = screen().w - 40_w,
                                         .fontSize = FONT_SIZE::SCROLL_CONTENT_TRAVEL_TITLE,
                                         .color = grey(219)});
@@ -87,7 +88,11 @@ void Pager::send(bool isReload) {
 
 void Pager::afterRows(bool isReload, bool wasEmpty) {
   state_ = wasEmpty && rules_.emptyPageEnds ? State::ended : State::idle;
-  notFound_.setVisible(isReload && wasEmpty);
+  if (emptyText_) {
+    emptyText_->setVisible(table_.rows.count() == 0);
+  } else {
+    notFound_.setVisible(isReload && wasEmpty);
+  }
   run(rules_.onAnswer);
   const bool isFirst = !std::exchange(answered_, true);
   if (rules_.flashed == PagingRules::Pages::all ||

@@ -23,6 +23,9 @@ struct PagingRules {
   bool emptyPageEnds = false;       // until a reload brings rows; reaching the end then only flashes the icon
   bool reloadClearsAtOnce = false;  // instead of when its answer comes
   bool survivesFailure = false;     // instead of ending the app
+  // The message that shows in the middle of the screen while a first page has brought no rows, until one
+  // does. It stands in for the "nothing was found" of an empty reload.
+  std::optional<std::string> emptyText;
   double bottomPadding = SCALE::SCROLL_BOTTOM_PADDING;
   Action onEndReached;  // before the next page is asked for
   Action onAnswer;      // once the answer's rows are in
@@ -31,8 +34,8 @@ struct PagingRules {
 // What a tab's root list does.
 PagingRules tabRootPaging();
 
-// "Nothing was found", in the middle of the screen and hidden.
-Text& newNotFoundText(Group& parent);
+// "Nothing was found", or the message of `key`, in the middle of the screen and hidden.
+Text& newNotFoundText(Group& parent, std::string_view key = "not_result_search");
 // Confirms an answer to a list, unless another screen is on view by then.
 void flashLoadingIcon(const DisplayObject& list);
 
@@ -82,6 +85,7 @@ class Pager : public Group {
   Services& app_;
   PagingRules rules_;
   Text& notFound_;
+  Text* emptyText_ = nullptr;
   TableView& table_;
   FilterValue filter_;
   State state_ = State::idle;

@@ -23,6 +23,7 @@ void SlidingNotice::slideIn(Action onArrival) {
     onArrival();
   };
   group->setVisible(true);
+  nativeCover_.cover(*group, covers_);
   slide_ = group->transitionTo({.y = 0, .time = 500ms, .easing = easing::outExpo, .onComplete = onComplete});
 }
 
@@ -42,6 +43,7 @@ void SlidingNotice::forceHide() {
   interrupt();
   state_ = State::hidden;
   forgetRecord();
+  nativeCover_.uncover();
   if (!group) return;
   group->setY(hiddenY_).setVisible(false);
   group->removeChildren();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/pending_queue.h"
+#include "ui/native_cover.h"
 #include "ui/ui.h"
 
 namespace rovido {
@@ -27,11 +28,14 @@ class SlidingNotice : public Owner {
   Weak<Group> group;
 
  protected:
-  // `hiddenY` is where the group waits, just off the screen.
-  SlidingNotice(Ui& ui, double hiddenY) : ui_(ui), hiddenY_(hiddenY) {}
+  // `hiddenY` is where the group waits, just off the screen. While it shows, it hides the native widgets of
+  // the screens that `covers` names, as overlays do.
+  SlidingNotice(Ui& ui, double hiddenY, NativeCover::Screens covers = {})
+      : ui_(ui), hiddenY_(hiddenY), covers_(std::move(covers)) {}
   ~SlidingNotice() = default;
 
   void slideIn(Action onArrival);
+  bool coversNativeWidgets() const { return nativeCover_.coversAny(); }
   // Makes way for a screen that forbids it. The record shows again later, unless it was leaving anyway.
   void withdraw();
 
@@ -48,6 +52,8 @@ class SlidingNotice : public Owner {
   void interrupt();
 
   const double hiddenY_;
+  const NativeCover::Screens covers_;
+  NativeCover nativeCover_;
   bool active_ = false;
   State state_ = State::hidden;
   Task slide_;

@@ -52,6 +52,12 @@ void PopManager::show() {
     ui_.scheduler.animate(onScreen_, {.time = 700ms, .easing = easing::outElastic}, grow,
                           [&close] { close.setVisible(true); });
   });
+  // Where native widgets have made way, their holes would show through.
+  const auto followCover = [this] {
+    if (backdrop_) backdrop_->setAlpha(coversNativeWidgets() ? 1 : backdropAlpha);
+  };
+  followCover();
+  ui_.frameEnded.listen(onScreen_, followCover);
 }
 
 // A screen may open or go beneath the popup, by a push message or a restart; the key must still close it.
@@ -60,10 +66,6 @@ void PopManager::holdBackKey() {
   if (!top || isAnimateHiding() || (backKeyAction_ && top == backKeyScreen_.get())) return;
   backKeyScreen_ = *top;
   backKeyAction_ = top->addBackKeyAction([this] { hide(); });
-}
-
-void PopManager::setBackdropOpaque(bool opaque) {
-  if (backdrop_) backdrop_->setAlpha(opaque ? 1 : backdropAlpha);
 }
 
 void PopManager::addTexts(const std::string& title) {

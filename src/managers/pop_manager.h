@@ -25,8 +25,6 @@ class PopManager final : public NoticeManager<CheckinPopupRecord> {
   // Every frame: shows, or makes way, as the top screen permits. A banner is sent off first.
   void request(PermitAlarm permit, SlidingNotice& banner);
   void show();
-  // For a screen whose native widgets are hidden, so that their holes do not show through.
-  void setBackdropOpaque(bool opaque);
 
  private:
   void holdBackKey();

@@ -21,7 +21,8 @@ struct Published {
   std::vector<RegionCountry> NEW_REGION_DATA;
   std::optional<std::vector<double>> ANALYSIS;  // the tendency scores, once the user has taken the test
 
-  // By the tabs' root screens, for when their tabs are pressed.
+  // By the tabs' root screens, for when their tabs are pressed. Their lists, which the tab bar follows, are
+  // their screens' tabBarList.
   Callback<> refreshRealtimeReview;
   Callback<> getMyPageLatestInfo;
   Callback<> refreshStampList;  // this one for when a tour has been started

@@ -1,6 +1,7 @@
 #include "managers/push_manager.h"
 
 #include "managers/scene_link.h"
+#include "routes/search.h"
 #include "ui/buttons.h"
 #include "ui/text_fitting.h"
 #include "ui/touch_manager.h"
@@ -13,7 +14,12 @@ constexpr Millis timeOnScreen = 6800ms;
 
 }  // namespace
 
-PushManager::PushManager(Ui& ui, SceneLink& SL) : NoticeManager(ui, -bannerHeight), SL_(SL) {}
+// Only the search screen has a native widget where the banner comes down.
+PushManager::PushManager(Ui& ui, SceneLink& SL)
+    : NoticeManager(
+          ui, -bannerHeight,
+          [](const SceneObject& top) { return top.entry().fileName == routes::SearchEngine::path; }),
+      SL_(SL) {}
 
 void PushManager::request(PermitAlarm permit, bool popupIsDue) {
   if (!permit.push) return withdraw();

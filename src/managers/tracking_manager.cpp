@@ -5,7 +5,6 @@
 #include "engine/text.h"
 #include "managers/location_manager.h"
 #include "managers/runtime_manager.h"
-#include "routes/search.h"
 #include "routes/start.h"
 #include "store/build_settings.h"
 #include "ui/style.h"
@@ -90,19 +89,9 @@ void TrackingManager::arbitrate() {
   const bool tabsAreCovered = ui_.mc_nickname.top() && ui_.mc_nickname.isShown();
   const SceneStack* stack = tabsAreCovered ? &ui_.mc_nickname : ui_.currentScene;
   if (!stack) return;
-  const std::string& top = stack->getCurrentSceneName();
-  if (top != routes::Intro::path) {
-    popup.request(stack->permitAlarm(), banner);
-    banner.request(stack->permitAlarm(), popup.isShowing() || popup.queue.length() > 0);
-  }
-
-  // Only the search screen has a native widget where the banner comes down.
-  if (popup.isShowing() || (banner.isShowing() && top == routes::SearchEngine::path)) {
-    nativeCover_.cover(ui_);
-  } else if (!ui_.pageMoveState() && !ui_.IntroLayer.state()) {  // or they would lie over what comes next
-    nativeCover_.uncover();
-  }
-  popup.setBackdropOpaque(nativeCover_.coversAny());
+  if (stack->getCurrentSceneName() == routes::Intro::path) return;
+  popup.request(stack->permitAlarm(), banner);
+  banner.request(stack->permitAlarm(), popup.isShowing() || popup.queue.length() > 0);
 }
 
 void TrackingManager::testAlarm() {

@@ -4,7 +4,6 @@
 #include "api/tracking.h"
 #include "managers/pop_manager.h"
 #include "managers/push_manager.h"
-#include "ui/native_cover.h"
 
 namespace rovido {
 
@@ -54,7 +53,6 @@ class TrackingManager final : public Owner {
   bool started_ = false;
   Scope reports_;
   std::optional<Tracked> tracked_;
-  NativeCover nativeCover_;
 };
 
 }  // namespace rovido

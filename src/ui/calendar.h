@@ -37,6 +37,8 @@ class myCalendar final : public Group {
   void goPreviousMonth() { move(year_, month_ - 1); }
   void goNextMonth() { move(year_, month_ + 1); }
   void chooseDay(Date date);
+  // The picked day; none until a day has been picked or chosen.
+  std::optional<Date> getDate() const { return options_.chosen; }
 
  private:
   Date today() const;

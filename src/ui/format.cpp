@@ -1,10 +1,27 @@
 #include "ui/format.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "base/text.h"
 #include "store/translate_manager.h"
 
 namespace rovido {
+namespace {
+
+// Language packs name the one value {val} or {val1}; both are filled, in one pass, so that nothing in the
+// value is taken for a placeholder.
+std::string fillTheValue(std::string_view message, std::string_view value) {
+  std::string filled;
+  while (!message.empty()) {
+    const size_t length = message.starts_with("{val}") ? 5 : message.starts_with("{val1}") ? 6 : 0;
+    filled += length == 0 ? std::string_view(message.data(), 1) : value;
+    message.remove_prefix(std::max<size_t>(length, 1));
+  }
+  return filled;
+}
+
+}  // namespace
 
 std::string convertPrice(const TranslateManager& translate, std::string_view price) {
   constexpr std::string_view digits = "0123456789";
@@ -14,7 +31,7 @@ std::string convertPrice(const TranslateManager& translate, std::string_view pri
     end -= 3;
     grouped.insert(end, 1, ',');
   }
-  return translate.getMach("south_korea_currency", {grouped});
+  return fillTheValue(translate.getMessage("south_korea_currency"), grouped);
 }
 
 std::string convertPrice(const TranslateManager& translate, double price) {

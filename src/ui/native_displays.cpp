@@ -32,7 +32,14 @@ InlineTextBox::InlineTextBox(Group& parent, const InlineTextBoxOptions& options)
   // The group is hidden, not the field, which the screen shows again after every popup.
   setVisible(false);
   addNativeDisplay(field);
-  aniTextFieldListener(field, {.beganAction = options.focusCallback, .endAction = options.unFocusCallback});
+  const auto focusMoved = [this](State state, const Action& callback) {
+    return [this, state, callback] {
+      state_ = state;
+      run(callback);
+    };
+  };
+  aniTextFieldListener(field, {.beganAction = focusMoved(State::focus, options.focusCallback),
+                               .endAction = focusMoved(State::unfocus, options.unFocusCallback)});
 }
 
 void InlineTextBox::show(bool focus) {

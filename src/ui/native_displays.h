@@ -32,14 +32,21 @@ struct InlineTextBoxOptions {
 // A multi-line box that is edited in place, and hidden until it is shown. Its origin is its centre.
 class InlineTextBox final : public Group {
  public:
+  enum class State { unfocus, focus };
+
   InlineTextBox(Group& parent, const InlineTextBoxOptions& options);
 
   void show(bool focus = false);
   void hide();
   std::string getText() const { return field.text(); }
   void setText(const std::string& text = {}) { field.setText(text); }
+  // Whether the keyboard types into it.
+  State state() const { return state_; }
 
   TextField& field;
+
+ private:
+  State state_ = State::unfocus;
 };
 
 inline InlineTextBox& getTextField(Group& parent, const InlineTextBoxOptions& options) {

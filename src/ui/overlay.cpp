@@ -8,10 +8,9 @@ Overlay::Overlay(Group& parent)
     : Group(parent), backKeyAction_(Ui::of(parent).addBackKeyAction([this] { onBackKey(); })) {}
 
 Overlay::Overlay(Group& layer, Lifetime owner) : Overlay(layer) {
-  nativeCover_.cover(Ui::of(*this));
+  nativeCover_.cover(*this);
   stage().frameEnded.listen(*this, [this, owner = std::move(owner)] {
-    if (!owner.alive()) return remove();
-    if (isOpen()) nativeCover_.cover(Ui::of(*this), true);
+    if (!owner.alive()) remove();
   });
 }
 

@@ -67,8 +67,9 @@ class SceneObject : public Group {
 
   PermitAlarm permitAlarm;
   TabBarMode tabBar = TabBarMode::disabled;
-  Weak<ScrollView>
-      tabBarList;  // the list whose flicks hide and show the tab bar while this screen is on view
+  // The list whose flicks hide and show the tab bar while this screen is on view. The tabs' roots publish
+  // theirs here: scroll_home, scroll_course, scroll_stamp, scroll_travel_goods and scroll_mypage.
+  Weak<ScrollView> tabBarList;
   bool isInstance = false;
 
  private:

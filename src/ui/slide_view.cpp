@@ -159,6 +159,12 @@ bool SlideView::wheel(Point delta) {
   return true;
 }
 
+void SlideView::setParentScroll(ScrollView& list) { parentScroll_ = list; }
+
+ScrollView* SlideView::parentScroll() const {
+  return parentScroll_ ? parentScroll_.get() : ancestor<ScrollView>();
+}
+
 bool SlideView::touch(const TouchEvent& event) {
   if (event.phase == TouchPhase::began) {
     dragState_ = DragState::none;
@@ -178,7 +184,7 @@ void SlideView::takeFocus(const TouchEvent& event) {
 
 void SlideView::drag(const TouchEvent& event) {
   if (dragState_ == DragState::began) {
-    auto* list = ancestor<ScrollView>();
+    ScrollView* list = parentScroll();
     if (list && std::abs(event.moved().y) > scrollDistance) {
       dragState_ = DragState::none;
       return list->takeFocus(event);

@@ -11,6 +11,7 @@
 
 namespace rovido {
 
+class ScrollView;
 class SlideView;
 
 // "2/5", anchored at its centre.
@@ -88,6 +89,9 @@ class SlideView final : public Container, public SlideDrag {
   void cancelAutoSlide() { autoSlideTimer_.cancel(); }
   void resumeAutoSlide() { startAutoSlide(true); }
 
+  // The list that takes vertical drags, in place of the one that the carousel stands in.
+  void setParentScroll(ScrollView& list);
+
   bool wheel(Point delta) override;
 
  private:
@@ -103,6 +107,8 @@ class SlideView final : public Container, public SlideDrag {
   void load(int index);
   void arrive(int index);
 
+  // Looked up at every drag, since a carousel may be put into its list after it was made.
+  ScrollView* parentScroll() const;
   bool touch(const TouchEvent& event);
   void takeFocus(const TouchEvent& event) override;
   void drag(const TouchEvent& event);
@@ -116,6 +122,7 @@ class SlideView final : public Container, public SlideDrag {
   Weak<IndexText> indexText_;
   Weak<Indicator> indicator_;
 
+  Weak<ScrollView> parentScroll_;
   DragState dragState_ = DragState::none;
   double rowAtDragStart_ = 0;
   std::optional<Millis> lastWheel_;

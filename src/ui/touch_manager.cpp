@@ -35,7 +35,7 @@ void TouchTarget::press() {
   run(beganAction);
   touchState_ = TouchState::began;
 
-  for (auto* list = control_.ancestor<ScrollView>(); list; list = list->ancestor<ScrollView>()) {
+  for (auto* list = parentScroll(); list; list = list->ancestor<ScrollView>()) {
     const auto* gliding = dynamic_cast<const Gliding*>(list);
     if (!gliding || !gliding->isMove()) continue;
     touchState_ = TouchState::stop;
@@ -43,6 +43,8 @@ void TouchTarget::press() {
   }
 }
 
+// A press that only stopped a gliding list is never a tap, but a sideways drag from it still turns the
+// carousel, as one from the carousel's own background does.
 void TouchTarget::move(const TouchEvent& event) {
   if (touchState_ == TouchState::began) touchState_ = TouchState::moved;
 
@@ -50,8 +52,8 @@ void TouchTarget::move(const TouchEvent& event) {
     letGo();
     return list->takeFocus(event);
   }
-  auto* slide = control_.ancestor<SlideDrag>();
-  if (slide && touchState_ == TouchState::moved && std::abs(event.moved().x) > slideThreshold) {
+  SlideDrag* slide = parentSlide();
+  if (slide && std::abs(event.moved().x) > slideThreshold) {
     letGo();
     return slide->takeFocus(event);
   }
@@ -59,8 +61,11 @@ void TouchTarget::move(const TouchEvent& event) {
   if (movedAction) return run(movedAction, event);
   if (touchState_ == TouchState::moved && !control_.stageBounds().strictlyContains(event.point)) {
     letGo();
-    // A slow drag may cross the control's edge before it has gone far enough to count as one.
-    if (ScrollView* list = control_.ancestor<ScrollView>()) list->takeFocus(event);
+    // A slow drag may cross the edge of a small control before it has gone far enough to count as one: it
+    // goes to whichever of the two it leans towards.
+    const bool sideways = std::abs(event.moved().x) > std::abs(event.moved().y);
+    if (slide && sideways) return slide->takeFocus(event);
+    if (ScrollView* list = parentScroll()) list->takeFocus(event);
   }
 }
 
@@ -76,10 +81,14 @@ void TouchTarget::letGo() {
   run(cancel);
 }
 
+ScrollView* TouchTarget::parentScroll() const { return control_.ancestor<ScrollView>(); }
+
+SlideDrag* TouchTarget::parentSlide() const { return control_.ancestor<SlideDrag>(); }
+
 // A move that is far enough along both axes goes to the vertical list.
 ScrollView* TouchTarget::listThatTakes(Point movement) const {
   for (const Orientation orientation : {Orientation::vertical, Orientation::horizontal}) {
-    auto* list = control_.ancestor<ScrollView>();
+    auto* list = parentScroll();
     while (list && list->orientation() != orientation) list = list->ancestor<ScrollView>();
     if (list && std::abs(list->along(movement)) > ScrollView::dragThreshold) return list;
   }

@@ -49,6 +49,9 @@ class TouchTarget final : public TouchListener, public TouchHooks {
   void lift(const TouchEvent& event);
   void letGo();
   ScrollView* listThatTakes(Point movement) const;
+  // The list and the carousel that the control stands in, if any: those that take its drags.
+  ScrollView* parentScroll() const;
+  SlideDrag* parentSlide() const;
 
   DisplayObject& control_;
   TouchState touchState_ = TouchState::none;

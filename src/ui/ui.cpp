@@ -1,5 +1,7 @@
 #include "ui/ui.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "platform/clock.h"
@@ -18,7 +20,9 @@ Ui::Ui(const Phone& phone, Stores& stores, const TranslateManager& translate, Al
       translate(translate),
       alerts(alerts),
       hooks(std::move(hooks)),
-      randomState_(phone.clock.secondsSinceEpoch()) {}
+      randomState_(phone.clock.secondsSinceEpoch()) {
+  frameEnded.listen(*this, [this] { showWaitingNativeWidgets(); });
+}
 
 Ui::~Ui() { removeEverything(); }
 
@@ -40,6 +44,17 @@ void Ui::showTouchAvoid() {
 
 void Ui::hideTouchAvoid() {
   if (touchShield_) touchShield_->remove();
+}
+
+void Ui::showNativeWidgetsLater(std::vector<Weak<DisplayObject>> widgets) {
+  std::ranges::move(widgets, std::back_inserter(waitingNativeWidgets_));
+}
+
+void Ui::showWaitingNativeWidgets() {
+  if (waitingNativeWidgets_.empty() || pageMoveState() || IntroLayer.state()) return;
+  for (const auto& widget : std::exchange(waitingNativeWidgets_, {})) {
+    if (widget) widget->setVisible(true);
+  }
 }
 
 std::array<SceneStack*, 6> Ui::allStacks() const {

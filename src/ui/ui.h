@@ -49,6 +49,10 @@ class Ui final : public Stage, public Layers {
   void showTouchAvoid();
   void hideTouchAvoid();
 
+  // Makes native widgets visible again at the end of the first frame in which no screen moves and no splash
+  // shows, since they would lie over either.
+  void showNativeWidgetsLater(std::vector<Weak<DisplayObject>> widgets);
+
   const Phone& phone;
   Stores& stores;
   const TranslateManager& translate;
@@ -69,7 +73,10 @@ class Ui final : public Stage, public Layers {
   std::string IMG_DIR = imageFolder(Language::US);
 
  private:
+  void showWaitingNativeWidgets();
+
   Weak<DisplayObject> touchShield_;
+  std::vector<Weak<DisplayObject>> waitingNativeWidgets_;
   uint64_t randomState_;
 };
 

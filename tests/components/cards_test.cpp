@@ -148,12 +148,19 @@ TEST_F(CardsTest, AStampCardShowsProgressUntilTheTourIsComplete) {
   EXPECT_TRUE(app.sees("stamp_course_b.png"));
 }
 
+// Without a picture of its own the course stands on its first photo, else on the server's no-image picture.
 TEST_F(CardsTest, ACoursesTitlesWaitForItsPicture) {
   CourseInfo course{
       .title = "A", .title_sub = "sub", .keyword = {"x"}, .d_day = DDay{DDay::Progress::before, 12}};
-  EXPECT_THAT(textsOf(newCourse(page, services, course)), ElementsAre());
-  course.image_thumbnail = photo;
-  EXPECT_THAT(textsOf(newCourse(page, services, course)), ElementsAre("A", "sub", "x"));
+  const std::string shade = "http://sample.test/photos/palace_shade.jpg";
+  for (const auto& [thumbnail, photos, shows] :
+       {std::tuple{photo, Texts{shade}, photo}, std::tuple{std::string(" "), Texts{shade}, shade},
+        std::tuple{std::string(), Texts{}, photo}}) {
+    course.image_thumbnail = thumbnail;
+    course.image_general = photos;
+    EXPECT_THAT(textsOf(newCourse(page, services, course)), ElementsAre("A", "sub", "x"));
+    EXPECT_TRUE(app.sees(shows)) << thumbnail;
+  }
   course.type = CourseInfo::Type::festival;
   Card& festival = newCourse(page, services, course);
   EXPECT_THAT(textsOf(festival), ElementsAre("A", "sub", "D-12"));
@@ -162,6 +169,9 @@ TEST_F(CardsTest, ACoursesTitlesWaitForItsPicture) {
   setAction(festival, [&] { ++taps; });
   app.press("btn_view_a.png");
   EXPECT_EQ(taps, 1);
+
+  course.image_thumbnail = "http://sample.test/photos/lost.jpg";
+  EXPECT_THAT(textsOf(newCourse(page, services, course)), ElementsAre("D-12"));
 }
 
 TEST_F(CardsTest, ALongTextNeverChangesACardsSize) {

@@ -3,7 +3,9 @@
 #include "harness/headless_phone.h"
 #include "routes/content.h"
 #include "routes/map.h"
+#include "routes/mypage.h"
 #include "routes/review.h"
+#include "support/blank_screen.h"
 #include "support/test_app.h"
 
 namespace rovido {
@@ -334,6 +336,28 @@ TEST_F(ContentDetailFlow, ADragOnTheRoomStripScrollsAndOpensNothing) {
   swipeLeft(y);
   EXPECT_LT(app.find("Ondol")->bounds.left, roomLeft);
   EXPECT_EQ(app.topScreen(), detailPath);
+}
+
+// The writer's picture takes taps of its own, but a sideways drag on it is the carousel's.
+TEST_F(ContentDetailFlow, ADragFromAWritersPictureTurnsTheReviewsAndATapOpensTheWritersHome) {
+  standInFor<routes::UserHome>(app);
+  app.launch();
+  openRichest();
+  app.scrollTo("getUserImage/haruka");
+  const Point picture = app.find("getUserImage/haruka")->bounds.center();
+  const std::pair<double, std::string> drags[] = {{-100, "mina"}, {-100, "alex"}, {100, "mina"}};
+  for (const auto& [way, writer] : drags) {
+    app.drag(picture, picture + Point{way, 2});
+    app.rest();
+    EXPECT_TRUE(app.sees("getUserImage/" + writer)) << way;
+  }
+  EXPECT_EQ(network.count("getUserDetail"), 0);
+  EXPECT_EQ(app.topScreen(), detailPath);
+
+  app.tap(picture);
+  app.rest();
+  ASSERT_EQ(app.topScreen(), routes::UserHome::path);
+  EXPECT_EQ(app.ui().currentScene->getParam<routes::UserHome>()->info.user_id, Id{"mina"});
 }
 
 TEST_F(ContentDetailSections, FillsEachFacilityWithItsOwnAnswerAndDropsLateOnes) {

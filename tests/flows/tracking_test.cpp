@@ -68,6 +68,12 @@ class Tracking : public testing::Test {
   size_t reports() const { return app.network().count("tracking"); }
   bool seesPopup() const { return app.sees(app.message("checkin_complete")); }
   bool seesBanner(const std::string& title = "") const { return app.sees(" m to " + title); }
+  // A native field on the screen on top, under where the banner comes down.
+  TextField& addField(const std::string& placeholder) {
+    auto& field = top().add<TextField>(Size{200, 30}, FieldOptions{.placeholder = placeholder});
+    addNativeDisplay(field.setPosition({160, 25}));
+    return field;
+  }
 
   TestApp app;
 };
@@ -284,13 +290,51 @@ TEST_F(Tracking, HidesAWebPageUnderThePopupUntilTheUserIsBackOnIt) {
   EXPECT_TRUE(app.sees(url));
 }
 
-TEST_F(Tracking, HidesTheSearchFieldUnderTheBanner) {
+// Of the screen that opened meanwhile too, and never one that its screen had hidden itself.
+TEST_F(Tracking, ThePopupCoversTheNativeWidgetsOfTheScreenOnTopAndGivesBackWhatItHid) {
   app.launch();
-  app.open(routes::SearchEngine{});
-  auto& field = top().add<TextField>(Size{200, 30}, FieldOptions{.placeholder = "Keyword"});
-  addNativeDisplay(field.setPosition({160, 25}));
+  app.open(BlankRoute{});
+  addField("Name");
+  addField("Hidden").setVisible(false);
+  answerCheckIn("First stop");
+  app.rest();
+  EXPECT_FALSE(app.sees("Name"));
+
+  app.open(BlankRoute{});
+  addField("Comment");
+  app.frame();
+  EXPECT_FALSE(app.sees("Comment"));
+  EXPECT_TRUE(seesPopup());
+  app.pressBack();
+  EXPECT_FALSE(seesPopup());
+  EXPECT_TRUE(app.sees("Comment"));
+  closeScreen();
+  EXPECT_TRUE(app.sees("Name"));
+  EXPECT_FALSE(app.sees("Hidden"));
+}
+
+TEST_F(Tracking, TheBannerCoversOnlyTheSearchField) {
+  app.launch();
+  app.open(BlankRoute{});
+  addField("Name");
   answerNear("Mill");
+  app.wait(1s);
+  EXPECT_TRUE(seesBanner("Mill"));
+  EXPECT_TRUE(app.sees("Name"));
+
+  app.app().go(routes::SearchEngine{});
+  addField("Keyword");
+  app.wait(500ms);
+  EXPECT_TRUE(seesBanner("Mill"));
   EXPECT_FALSE(app.sees("Keyword"));
+  app.rest();
+  EXPECT_FALSE(seesBanner());
+  EXPECT_TRUE(app.sees("Keyword"));
+
+  answerNear("Well");
+  app.wait(1s);
+  EXPECT_FALSE(app.sees("Keyword"));
+  app.tap("btn_close_c.png");
   app.rest();
   EXPECT_TRUE(app.sees("Keyword"));
 }

@@ -100,6 +100,23 @@ TEST_F(Dialogs, NativeFieldsDoNotShineThrough) {
   EXPECT_TRUE(sees("Comment"));
 }
 
+// They would lie over the screen that slides in.
+TEST_F(Dialogs, NativeFieldsStayCoveredWhileTheScreenThatADialogOpensSlidesIn) {
+  auto& box = getTextField(page(), {.size = {200, 100}, .placeholder = "Comment"});
+  box.setPosition(middle);
+  box.show();
+  showAlert(page(), {.text = "Go on?", .okCallBack = [&] { ui().mc_home.go(BlankRoute{}); }});
+  settle();
+  tap(message("yes"));
+  wait(100ms);
+  EXPECT_TRUE(ui().pageMoveState());
+  EXPECT_FALSE(sees("Comment"));
+  settle();
+  page().stack().back();
+  settle();
+  EXPECT_TRUE(sees("Comment"));
+}
+
 // A push message can open a screen while a dialog of the one beneath is still up.
 TEST_F(Dialogs, NativeFieldsOfAScreenOpenedMeanwhileStayCoveredToo) {
   ask(page());

@@ -89,6 +89,30 @@ TEST_F(Fields, ThePickerKnowsItsMonths) {
   EXPECT_THAT(log, ElementsAre("2028/02/29", "2028/05/15"));
 }
 
+TEST_F(Fields, APickedDayStaysPickedWhenAPressSlidesOffAnyDay) {
+  auto& picker = page().add<myCalendar>(CalendarOptions{});
+  picker.setPosition(middle);
+  const auto look = [&](const std::string& day) {
+    const Point at = find(day)->bounds.center();
+    const auto& cell = *ui().listenersAt(at).front()->asGroup();
+    return std::pair{dynamic_cast<const Rectangle&>(*cell.children().front()).fill(),
+                     dynamic_cast<const Text&>(*cell.children().back()).color()};
+  };
+  const std::pair picked{COLOR::PRIMARY_DEEP, white};
+  const std::pair sunday{white, Color{1, 0.3, 0.3}};
+  tap("17");
+  for (const char* day : {"17", "24"}) {
+    const Point at = find(day)->bounds.center();
+    touch(TouchPhase::began, at);
+    EXPECT_EQ(look(day), picked) << day;
+    touch(TouchPhase::moved, at + Point{0, 40});
+    touch(TouchPhase::ended, at + Point{0, 40});
+    EXPECT_EQ(look("17"), picked) << day;
+  }
+  EXPECT_EQ(look("24"), sunday);
+  EXPECT_EQ(picker.getDate(), (Date{2026, 5, 17}));
+}
+
 TEST_F(Fields, TheEditorStoresOnWriteAndDropsOnClose) {
   auto& box =
       addTextBox({.placeholder = "Review", .showCallBack = note("show"), .hideCallBack = note("hide")});
@@ -149,8 +173,10 @@ TEST_F(Fields, TheInlineBoxStaysHiddenUntilItIsShown) {
   EXPECT_TRUE(sees("Comment"));
   EXPECT_THAT(log, IsEmpty());
   box.show(true);
+  EXPECT_EQ(box.state(), InlineTextBox::State::focus);
   type(" as typed ");
   box.hide();
+  EXPECT_EQ(box.state(), InlineTextBox::State::unfocus);
   EXPECT_EQ(box.getText(), " as typed ");
   EXPECT_THAT(log, ElementsAre("focus", "unfocus"));
 }

@@ -57,6 +57,26 @@ TEST_F(Carousel, AControlOnASlideIsTappedOrHandsItsDragOver) {
   EXPECT_THAT(log, ElementsAre("press", "cancel", "2"));
 }
 
+// A small control, like a writer's picture on a card, and the list under the carousel still gliding.
+TEST_F(Carousel, AControlOnASlideHandsItsSidewaysDragsOverWhateverTheListDid) {
+  auto& list = getScrollView(page(), {.frame = Rect::at({}, screen().size()), .bottomPadding = 1000});
+  const SlideView& view = build(list.content(), 3);
+  for (Group* slide : slides) addControl(*slide, Rect::around({}, {40, 40}));
+
+  stroke(middle - Point{18, 0}, {{-1, 0}, {-3, 0}, {-40, 0}});  // out over its edge before it counts
+  EXPECT_EQ(centred(), 2);
+  EXPECT_THAT(takeLog(), ElementsAre("press", "cancel", "2"));
+
+  drag({160, 540}, {160, 490}, 100ms);
+  wait(50ms);
+  ASSERT_TRUE(list.isMove());
+  const int before = view.currentIndex();
+  stroke(slides[before - 1]->stageBounds().center(), {{-10, 0}, {-60, 0}});
+  EXPECT_FALSE(list.isMove());
+  EXPECT_EQ(centred(), before + 1);
+  EXPECT_THAT(log, ElementsAre("press", "cancel", std::to_string(before + 1)));
+}
+
 TEST_F(Carousel, ADragThatGoesToTheListLeavesTheRowAndAutoSlideAlone) {
   auto& list = getScrollView(page(), {.frame = Rect::at({}, screen().size()), .bottomPadding = 1000});
   build(list.content(), 3).startAutoSlide();

@@ -1,5 +1,6 @@
 // Fitting, line breaking, the composite labels and the formatters.
 #include "base/text.h"
+#include "store/translate_manager.h"
 #include "support/widget_test.h"
 #include "ui/format.h"
 #include "ui/labels.h"
@@ -123,6 +124,12 @@ TEST_F(Texts, PricesAndTicketNumbersAreGrouped) {
       {"-1500", "-1,500"}, {"free", "free"}, {"from 12000~", "from 12,000~"}};
   for (const auto& [price, text] : prices) EXPECT_EQ(convertPrice(ui().translate, price), "₩" + text);
   EXPECT_EQ(convertPrice(ui().translate, 1e9), "₩1,000,000,000");
+
+  // A pack may name the one value either way.
+  LanguagePack pack{.message =
+                        Json::decode(R"({"south_korea_currency": {"US": "{val1} won, {val} won, {val2}"}})")};
+  const TranslateManager translate(pack, UserInfo(), "en");
+  EXPECT_EQ(convertPrice(translate, "{val}1500"), "{val}1,500 won, {val}1,500 won, {val2}");
   EXPECT_EQ(convertTicketNo("ab12cd34ef"), "AB12-CD34-EF");
   EXPECT_EQ(convertTicketNo("abcd"), "ABCD");
 }

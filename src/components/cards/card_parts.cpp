@@ -17,11 +17,15 @@ std::string thumbnailOrPhoto(const Record& record) {
   return record.image_general.empty() ? "" : record.image_general.front();
 }
 
+std::string noImagePicture(const Services& app) {
+  return addressOn(app.settings.resourceHost, "/operation/default/img_search_travel_none.png");
+}
+
 template <class Record>
 std::string bestPicture(const Services& app, const Record& record) {
   if (!isBlank(record.image_main_thumbnail)) return record.image_main_thumbnail;
   if (std::string url = thumbnailOrPhoto(record); !url.empty()) return url;
-  return addressOn(app.settings.resourceHost, "/operation/default/img_search_travel_none.png");
+  return noImagePicture(app);
 }
 
 }  // namespace
@@ -31,6 +35,11 @@ std::string pictureOf(const Services& app, const ContentInfo& content) { return 
 std::string pictureOf(const Services& app, const CourseInfo& course) { return bestPicture(app, course); }
 
 std::string thumbnailOf(const ContentInfo& content) { return thumbnailOrPhoto(content); }
+
+std::string thumbnailOf(const Services& app, const CourseInfo& course) {
+  std::string url = thumbnailOrPhoto(course);
+  return url.empty() ? noImagePicture(app) : url;
+}
 
 WebImage& addPicture(Group& parent, Services& app, const Rect& place, WebImageOptions options) {
   options.size = place.size();

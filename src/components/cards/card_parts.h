@@ -13,6 +13,8 @@ std::string pictureOf(const Services& app, const ContentInfo& content);
 std::string pictureOf(const Services& app, const CourseInfo& course);
 // The thumbnail, else the first photo; empty when there is neither.
 std::string thumbnailOf(const ContentInfo& content);
+// The same, else the server's no-image picture: a course's white titles wait for a picture to stand on.
+std::string thumbnailOf(const Services& app, const CourseInfo& course);
 
 // A web image that fills `place` and loads at once.
 WebImage& addPicture(Group& parent, Services& app, const Rect& place, WebImageOptions options);

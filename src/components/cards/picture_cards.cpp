@@ -12,15 +12,14 @@ namespace {
 
 // White titles need their picture, so they fade in after it.
 template <class Record>
-TitleSet& addTitledPicture(Card& card, Services& app, const Record& record) {
+TitleSet& addTitledPicture(Card& card, Services& app, const Record& record, const std::string& picture) {
   auto& titles = getTitleSet(
       card, {.title = record.title, .title_sub = record.title_sub, .width = card.size().width * 0.9});
   titles.setAlpha(0);
   const auto showTitles = [&titles] {
     titles.transitionTo({.alpha = 1, .time = 300ms, .easing = easing::outQuart});
   };
-  addPicture(card, app, card.area(),
-             {.url_image = record.image_thumbnail, .is_icon = true, .callBack = showTitles})
+  addPicture(card, app, card.area(), {.url_image = picture, .is_icon = true, .callBack = showTitles})
       .toBack();
   return titles;
 }
@@ -35,7 +34,7 @@ void addViewButton(Card& card, TitleSet& titles) {
 
 Card& newWrappedFeatured(Group& parent, Services& app, const FeaturedPreview& featured) {
   auto& card = parent.add<Card>(wideCardSize(), [&app, id = featured.id] { openFeatured(app, id); });
-  addViewButton(card, addTitledPicture(card, app, featured));
+  addViewButton(card, addTitledPicture(card, app, featured, featured.image_thumbnail));
   return card;
 }
 
@@ -67,7 +66,7 @@ Card& newOpenFeatured(Group& parent, Services& app, const FeaturedPreview& featu
 Card& newCourse(Group& parent, Services& app, const CourseInfo& course, const CardOptions& options) {
   auto& card =
       parent.add<Card>(options.sizeOr(wideCardSize()), [&app, id = course.id] { openCourse(app, id); });
-  auto& titles = addTitledPicture(card, app, course);
+  auto& titles = addTitledPicture(card, app, course, thumbnailOf(app, course));
   if (course.type == CourseInfo::Type::festival) {
     addViewButton(card, titles);
     addDDayBox(card, course.d_day, card.area());

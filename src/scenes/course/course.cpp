@@ -7,7 +7,7 @@ namespace rovido::scenes {
 
 void CourseList::create() {
   auto& frame = newTabRootFrame(*this, app.getMessage("title_course"));
-  auto& list = newPagedList<CourseInfo>(
+  auto& scroll_course = newPagedList<CourseInfo>(
       frame, app,
       {.fetch = [this](const PageQuery& page,
                        auto reply) { app.RVN.getCourseList(page.lastIndex, page.filter, std::move(reply)); },
@@ -15,9 +15,9 @@ void CourseList::create() {
        .buildRow = [this](Group& row, const CourseInfo& course) { PRV::newCourse(row, app, course); },
        .rules = pagingRules(),
        .filter = FilterOptions{filterLines(app, ListKind::course)}});
-  tabBarList = list.table();
-  list.loadNextPage();
-  app.published.deleteCourseList = {list, [&list] { list.clear(); }};
+  tabBarList = scroll_course.table();
+  scroll_course.loadNextPage();
+  app.published.deleteCourseList = {scroll_course, [&scroll_course] { scroll_course.clear(); }};
 }
 
 // The tab bar is away while a page loads.

@@ -48,12 +48,12 @@ void Mypage::publish() {
 
 void Mypage::createMemberPage() {
   newBackdrop(*this, COLOR::BACKGROUND);
-  ListView& list = getScrollView(
+  ListView& scroll_mypage = getScrollView(
       *this, {.frame = {0, 0, screen().w, screen().h}, .bottomPadding = 2 * SCALE::SCROLL_BOTTOM_PADDING});
-  tabBarList = list;
+  tabBarList = scroll_mypage;
   const UserProfileInfo user{.user_id = app.USER_INFO.user_id,
                              .nickname = app.USER_INFO.nickname.value_or("")};
-  body_ = list.content().add<ProfileBody>(app, ProfileBodyOptions{.user = user});
+  body_ = scroll_mypage.content().add<ProfileBody>(app, ProfileBodyOptions{.user = user});
   addTopButtons();
   drawTendencyBadge();
   addShortcuts();

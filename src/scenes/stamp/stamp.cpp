@@ -9,7 +9,7 @@ namespace rovido::scenes {
 
 void StampList::create() {
   auto& frame = newTabRootFrame(*this, app.getMessage("stamp_tour"));
-  auto& list = newPagedList<StampInfo>(
+  auto& scroll_stamp = newPagedList<StampInfo>(
       frame, app,
       {.fetch = [this](const PageQuery& page,
                        auto reply) { app.RVN.getStampList(page.lastIndex, page.filter, std::move(reply)); },
@@ -17,14 +17,14 @@ void StampList::create() {
        .buildRow = [this](Group& row, const StampInfo& tour) { forms::stamp(row, app, tour); },
        .rules = tabRootPaging(),
        .filter = FilterOptions{filterLines(app, ListKind::stamp)}});
-  tabBarList = list.table();
-  list.loadNextPage();
+  tabBarList = scroll_stamp.table();
+  scroll_stamp.loadNextPage();
 
   // The cards show the user's progress, which starting a tour and checking in both change.
-  const auto reload = [&list] { list.reload(); };
-  app.published.refreshStampList = {list, reload};
-  app.published.deleteStampList = {list, [&list] { list.clear(); }};
-  app.tracking.CERTIFICATION_CALLBACK.listen(list, reload);
+  const auto reload = [&scroll_stamp] { scroll_stamp.reload(); };
+  app.published.refreshStampList = {scroll_stamp, reload};
+  app.published.deleteStampList = {scroll_stamp, [&scroll_stamp] { scroll_stamp.clear(); }};
+  app.tracking.CERTIFICATION_CALLBACK.listen(scroll_stamp, reload);
 }
 
 }  // namespace rovido::scenes
