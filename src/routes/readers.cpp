@@ -59,64 +59,57 @@ void readPosition(const Json& params, Position& position) {
   readParam(params, "lon", position.lon);
 }
 
+void readFields(const Json&, auto&) {}
+
+// Each named param into the member that follows its name.
+template <class Route, class Value, class... Rest>
+void readFields(const Json& params, Route& route, std::string_view name, Value Route::*member, Rest... rest) {
+  readParam(params, name, route.*member);
+  readFields(params, route, rest...);
+}
+
+template <class Route, class... Fields>
+Route readParams(const Json& params, Fields... fields) {
+  Route route;
+  readFields(params, route, fields...);
+  return route;
+}
+
 template <class Route>
 Route withInfo(const Json& params) {
-  Route route;
-  readParam(params, "info", route.info);
-  return route;
+  return readParams<Route>(params, "info", &Route::info);
 }
 
 template <class Route>
 Route withData(const Json& params) {
-  Route route;
-  readParam(params, "data", route.data);
-  return route;
+  return readParams<Route>(params, "data", &Route::data);
 }
 
 template <class Route>
 Route withIdAndTitle(const Json& params) {
-  Route route;
-  readParam(params, "id", route.id);
-  readParam(params, "title", route.title);
-  return route;
+  return readParams<Route>(params, "id", &Route::id, "title", &Route::title);
 }
 
 }  // namespace
 
-Intro Intro::read(const Json& params) {
-  Intro route;
-  readParam(params, "reboot", route.reboot);
-  return route;
-}
+Intro Intro::read(const Json& params) { return readParams<Intro>(params, "reboot", &Intro::reboot); }
 
 Webview Webview::read(const Json& params) {
-  Webview route;
-  readParam(params, "url", route.url);
-  readParam(params, "title", route.title);
-  readParam(params, "is_vr", route.is_vr);
-  readParam(params, "id", route.id);
-  return route;
+  return readParams<Webview>(params, "url", &Webview::url, "title", &Webview::title, "is_vr", &Webview::is_vr,
+                             "id", &Webview::id);
 }
 
 InfoDetail InfoDetail::read(const Json& params) {
-  InfoDetail route;
-  readParam(params, "title", route.title);
-  readParam(params, "detail", route.detail);
-  return route;
+  return readParams<InfoDetail>(params, "title", &InfoDetail::title, "detail", &InfoDetail::detail);
 }
 
 WeblinkDetail WeblinkDetail::read(const Json& params) { return withInfo<WeblinkDetail>(params); }
 
-Feed Feed::read(const Json& params) {
-  Feed route;
-  readParam(params, "feed_info", route.feed_info);
-  return route;
-}
+Feed Feed::read(const Json& params) { return readParams<Feed>(params, "feed_info", &Feed::feed_info); }
 
 ContentDetail ContentDetail::read(const Json& params) {
-  auto route = withInfo<ContentDetail>(params);
-  readParam(params, "course_info", route.course_info);
-  return route;
+  return readParams<ContentDetail>(params, "info", &ContentDetail::info, "course_info",
+                                   &ContentDetail::course_info);
 }
 
 ContentNearby ContentNearby::read(const Json& params) { return withInfo<ContentNearby>(params); }
@@ -133,10 +126,8 @@ CourseDetail CourseDetail::read(const Json& params) { return withInfo<CourseDeta
 FeaturedDetail FeaturedDetail::read(const Json& params) { return withInfo<FeaturedDetail>(params); }
 
 TravelGoodsDetail TravelGoodsDetail::read(const Json& params) {
-  TravelGoodsDetail route;
-  readParam(params, "title", route.title);
-  readParam(params, "sort_type", route.sort_type);
-  return route;
+  return readParams<TravelGoodsDetail>(params, "title", &TravelGoodsDetail::title, "sort_type",
+                                       &TravelGoodsDetail::sort_type);
 }
 
 MapCourse MapCourse::read(const Json& params) { return withIdAndTitle<MapCourse>(params); }
@@ -160,21 +151,15 @@ MapTravelEtc MapTravelEtc::read(const Json& params) {
 UserHome UserHome::read(const Json& params) { return withInfo<UserHome>(params); }
 
 Follower Follower::read(const Json& params) {
-  Follower route;
-  readParam(params, "follower_info", route.follower_info);
-  return route;
+  return readParams<Follower>(params, "follower_info", &Follower::follower_info);
 }
 
 Following Following::read(const Json& params) {
-  Following route;
-  readParam(params, "following_info", route.following_info);
-  return route;
+  return readParams<Following>(params, "following_info", &Following::following_info);
 }
 
 Archive Archive::read(const Json& params) {
-  Archive route;
-  readParam(params, "archive_info", route.archive_info);
-  return route;
+  return readParams<Archive>(params, "archive_info", &Archive::archive_info);
 }
 
 // A function cannot come as JSON: these open without their opener's callback.
@@ -184,56 +169,37 @@ ChooseRegion ChooseRegion::read(const Json&) { return {}; }
 Order Order::read(const Json& params) { return withInfo<Order>(params); }
 OrderSheet OrderSheet::read(const Json& params) { return withInfo<OrderSheet>(params); }
 
-Review Review::read(const Json& params) {
-  Review route;
-  readParam(params, "user_id", route.user_id);
-  return route;
-}
+Review Review::read(const Json& params) { return readParams<Review>(params, "user_id", &Review::user_id); }
 
 ReviewDetail ReviewDetail::read(const Json& params) { return withInfo<ReviewDetail>(params); }
 
 WriteReview WriteReview::read(const Json& params) {
-  WriteReview route;
-  readParam(params, "travel_info", route.travel_info);
-  readParam(params, "activate_id", route.activate_id);
-  return route;
+  return readParams<WriteReview>(params, "travel_info", &WriteReview::travel_info, "activate_id",
+                                 &WriteReview::activate_id);
 }
 
 SearchMore SearchMore::read(const Json& params) {
-  SearchMore route;
-  readParam(params, "title", route.title);
-  readParam(params, "searchType", route.searchType);
-  readParam(params, "searchString", route.searchString);
-  return route;
+  return readParams<SearchMore>(params, "title", &SearchMore::title, "searchType", &SearchMore::searchType,
+                                "searchString", &SearchMore::searchString);
 }
 
 SearchRegion SearchRegion::read(const Json& params) {
-  SearchRegion route;
-  readParam(params, "code_citys", route.code_citys);
-  return route;
+  return readParams<SearchRegion>(params, "code_citys", &SearchRegion::code_citys);
 }
 
 RadarMore RadarMore::read(const Json& params) {
-  RadarMore route;
-  readParam(params, "title", route.title);
-  readParam(params, "searchType", route.searchType);
-  readParam(params, "code_citys", route.code_citys);
-  return route;
+  return readParams<RadarMore>(params, "title", &RadarMore::title, "searchType", &RadarMore::searchType,
+                               "code_citys", &RadarMore::code_citys);
 }
 
 StampDetail StampDetail::read(const Json& params) { return withInfo<StampDetail>(params); }
 
 MyStamp MyStamp::read(const Json& params) {
-  MyStamp route;
-  readParam(params, "history_info", route.history_info);
-  return route;
+  return readParams<MyStamp>(params, "history_info", &MyStamp::history_info);
 }
 
 Checkin Checkin::read(const Json& params) {
-  Checkin route;
-  readParam(params, "checkin_info", route.checkin_info);
-  readParam(params, "user_id", route.user_id);
-  return route;
+  return readParams<Checkin>(params, "checkin_info", &Checkin::checkin_info, "user_id", &Checkin::user_id);
 }
 
 }  // namespace rovido::routes
