@@ -18,70 +18,13 @@ namespace {
 // Writing and freeing a value recurse, so the parser refuses anything deeper.
 constexpr int maxDepth = 64;
 
-// The bytes of the UTF-8 character that `text` starts with, or of a broken sequence there: as much of one
-// as is right, and at least its first byte. The range of the second byte rules out overlong forms,
-// surrogates and code points beyond U+10FFFF.
-struct Sequence {
-  size_t bytes = 1;
-  bool isCharacter = true;
-};
-
-Sequence firstSequence(std::string_view text) {
-  const auto byte = [text](size_t at) { return static_cast<unsigned char>(text[at]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return {};
-  size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  }
-  size_t right = 1;
-  for (; right < length && right < text.size(); ++right, low = 0x80, high = 0xBF) {
-    if (byte(right) < low || byte(right) > high) break;
-  }
-  return {right, length > 0 && right == length};
-}
-
-bool isUtf8(std::string_view text) {
-  for (size_t at = 0; at < text.size();) {
-    if (static_cast<unsigned char>(text[at]) < 0x80) {
-      ++at;
-      continue;
-    }
-    const Sequence sequence = firstSequence(text.substr(at));
-    if (!sequence.isCharacter) return false;
-    at += sequence.bytes;
-  }
-  return true;
-}
-
-// Each broken sequence becomes one U+FFFD.
-std::string toUtf8(std::string_view text) {
-  std::string mended;
-  mended.reserve(text.size() + 8);
-  for (size_t at = 0; at < text.size();) {
-    const Sequence sequence = firstSequence(text.substr(at));
-    mended += sequence.isCharacter ? text.substr(at, sequence.bytes) : "\uFFFD";
-    at += sequence.bytes;
-  }
-  return mended;
-}
-
 std::string_view textOf(json_object* value) {
   return {json_object_get_string(value), static_cast<size_t>(json_object_get_string_len(value))};
 }
 
 json_object* newText(std::string_view text) {
-  if (isUtf8(text)) return json_object_new_string_len(text.data(), static_cast<int>(text.size()));
-  const std::string mended = toUtf8(text);
+  if (isValidUtf8(text)) return json_object_new_string_len(text.data(), static_cast<int>(text.size()));
+  const std::string mended = validUtf8(text);
   return json_object_new_string_len(mended.data(), static_cast<int>(mended.size()));
 }
 
@@ -112,8 +55,8 @@ void writeShortest(json_object* number) {
 void mend(json_object* value) {
   switch (json_object_get_type(value)) {
     case json_type_string:
-      if (!isUtf8(textOf(value))) {
-        const std::string mended = toUtf8(textOf(value));
+      if (!isValidUtf8(textOf(value))) {
+        const std::string mended = validUtf8(textOf(value));
         json_object_set_string_len(value, mended.data(), static_cast<int>(mended.size()));
       }
       break;
@@ -136,12 +79,12 @@ void mend(json_object* value) {
         } else {
           mend(member);
         }
-        if (!isUtf8(key)) brokenKeys.emplace_back(key);
+        if (!isValidUtf8(key)) brokenKeys.emplace_back(key);
       });
       for (const std::string& key : brokenKeys) {
         json_object* member = json_object_get(json_object_object_get(value, key.c_str()));
         json_object_object_del(value, key.c_str());
-        json_object_object_add(value, toUtf8(key).c_str(), member);
+        json_object_object_add(value, validUtf8(key).c_str(), member);
       }
       break;
     }
@@ -192,7 +135,7 @@ Json Json::object(const Members& members) {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   json_object* value = json_object_new_object();
   for (const auto& [key, member] : sorted) {
-    if (!member.isAbsent()) json_object_object_add(value, toUtf8(key).c_str(), Access::share(member));
+    if (!member.isAbsent()) json_object_object_add(value, validUtf8(key).c_str(), Access::share(member));
   }
   return Access::own(value);
 }

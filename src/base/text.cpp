@@ -22,7 +22,63 @@ std::string shiftLetters(std::string_view text, char from, char to) {
   return result;
 }
 
+// The bytes of the UTF-8 character that `text` starts with, or of a broken sequence there: as much of one
+// as is right, and at least its first byte. The range of the second byte rules out overlong forms,
+// surrogates and code points beyond U+10FFFF.
+struct Sequence {
+  size_t bytes = 1;
+  bool isCharacter = true;
+};
+
+Sequence firstSequence(std::string_view text) {
+  const auto byte = [text](size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return {};
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  }
+  size_t right = 1;
+  for (; right < length && right < text.size(); ++right, low = 0x80, high = 0xBF) {
+    if (byte(right) < low || byte(right) > high) break;
+  }
+  return {right, length > 0 && right == length};
+}
+
 }  // namespace
+
+bool isValidUtf8(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      ++at;
+      continue;
+    }
+    const Sequence sequence = firstSequence(text.substr(at));
+    if (!sequence.isCharacter) return false;
+    at += sequence.bytes;
+  }
+  return true;
+}
+
+std::string validUtf8(std::string_view text) {
+  std::string mended;
+  mended.reserve(text.size() + 8);
+  for (size_t at = 0; at < text.size();) {
+    const Sequence sequence = firstSequence(text.substr(at));
+    mended += sequence.isCharacter ? text.substr(at, sequence.bytes) : "\uFFFD";
+    at += sequence.bytes;
+  }
+  return mended;
+}
 
 std::string_view firstCharacter(std::string_view text) {
   return text.empty() ? text : text.substr(0, characterLength(text.front()));

@@ -11,6 +11,10 @@ namespace rovido {
 std::string_view firstCharacter(std::string_view text);
 // The code point of one character; U+FFFD when it is malformed.
 char32_t codePoint(std::string_view character);
+// Strictly well-formed: no overlong form, surrogate or code point beyond U+10FFFF.
+bool isValidUtf8(std::string_view text);
+// The text with each broken sequence replaced by one U+FFFD.
+std::string validUtf8(std::string_view text);
 // The characters of a text, as views into it.
 std::vector<std::string_view> anatomyString(std::string_view text);
 size_t getLength(std::string_view text);
