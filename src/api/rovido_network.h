@@ -148,7 +148,8 @@ class RovidoNetwork final : public ApiClient {
   void deleteReviewComment(const Id& comment_id, Reply<UnreadAnswer> reply);
   void deleteReview(const Id& review_id, Reply<UnreadAnswer> reply);
   void reviewReport(const Id& review_id, Reply<UnreadAnswer> reply);
-  void isReviewWrite(const Id& activate_id, Reply<UnreadAnswer> reply);
+  // False only while a review tied to that visit is still to write.
+  void isReviewWrite(const Id& activate_id, Reply<bool> reply);
   void follow(const Id& target_user_id, Reply<UnreadAnswer> reply);
   void cancelFollow(const Id& target_user_id, Reply<UnreadAnswer> reply);
   void getFollowerList(const Id& target_user_id, Reply<FirstThousand<FollowUserInfo>> reply);
@@ -163,10 +164,10 @@ class RovidoNetwork final : public ApiClient {
 
   void getStampHistory(Reply<StampHistoryCounts> reply);
   void getStampHistoryList(int lastIndex, bool is_complete, Reply<FirstThousand<StampHistoryInfo>> reply);
-  void beganStamp(const Id& stamp_id, Reply<UnreadAnswer> reply);
-  void getGiftInfo(const Id& gift_id, Reply<UnreadAnswer> reply);
+  void beganStamp(const Id& stamp_id, Reply<> reply);
+  void getGiftInfo(const Id& gift_id, Reply<GiftInfo> reply);
   void receiveGift(const Id& stamp_history_id, const std::string& name, const std::string& phone,
-                   Reply<UnreadAnswer> reply);
+                   Reply<> reply);
 
   // ---- Bookings and payment.
 

@@ -13,7 +13,9 @@ StampChildInfo StampChildInfo::read(const Json& json) {
           .image_stamp = json["image_stamp"].isText() ? readUrl(json["image_stamp"]) : ""};
 }
 
-GiftTier GiftTier::read(const Json& json) { return {json["gift_id"].id(), json["check_in_count"].integer()}; }
+GiftTier GiftTier::read(const Json& json) {
+  return {json["gift_id"].id(), json["check_in_count"].number().value_or(0)};
+}
 
 StampInfo StampInfo::read(const Json& json) {
   using enum Progress;
@@ -29,7 +31,9 @@ StampInfo StampInfo::read(const Json& json) {
           .target_stamp_history_id = json["target_stamp_history_id"].id(),
           .user_progress = readCode(json["user_progress"], {{"in_progress", in_progress}}, none),
           .count_checkin = json["count_checkin"].integer(),
-          .is_complete = json["is_complete"].isTrue(),
+          .is_complete = json["is_complete"].isTrue()    ? std::optional(true)
+                         : json["is_complete"].isFalse() ? std::optional(false)
+                                                         : std::nullopt,
           .is_can_start = json["is_can_start"].isTrue(),
           .is_receive_gift = !json["is_receive_gift"].isFalse(),
 
@@ -49,8 +53,16 @@ StampHistoryCounts StampHistoryCounts::read(const Json& json) {
   return {json["ing"].integer(), json["end"].integer()};
 }
 
+GiftInfo GiftInfo::read(const Json& json) {
+  return {json["wariness_notice"].optionalText(), json["is_field_receive"].isTrue()};
+}
+
 CheckinInfo CheckinInfo::read(const Json& json) {
-  return {json["id"].id(), !json["is_review_write"].isFalse()};
+  return {.id = json["id"].id(),
+          .content_info = ContentInfo::read(json["content_info"]),
+          .reg_date = json["reg_date"].text(),
+          .is_review_write = !json["is_review_write"].isFalse(),
+          .tour_id = json["tour_id"].id()};
 }
 
 }  // namespace rovido

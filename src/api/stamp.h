@@ -1,8 +1,7 @@
 // Stamp tours, the user's runs of them, and check-ins.
 #pragma once
 
-#include "api/answer_list.h"
-#include "base/numbers.h"
+#include "api/content.h"
 
 namespace rovido {
 
@@ -22,7 +21,7 @@ struct GiftTier {
   static GiftTier read(const Json& json);
 
   Id gift_id;
-  int check_in_count = 0;
+  double check_in_count = 0;  // the stamps at which it is reached
 };
 
 // A tour, as it stands for the current user.
@@ -43,7 +42,8 @@ struct StampInfo {
   Id target_stamp_history_id;  // the current run
   Progress user_progress = Progress::none;
   int count_checkin = 0;
-  bool is_complete = false;
+  // Absent as often as false: only the start rule tells the two apart.
+  std::optional<bool> is_complete;
   bool is_can_start = false;
   bool is_receive_gift = true;
 
@@ -53,6 +53,8 @@ struct StampInfo {
   std::string info_video_thumbnail;
   std::string info_video_url;
   FirstThousand<std::string> info_image;
+
+  bool complete() const { return is_complete == true; }
 };
 
 // One run of a tour; `id` is the run's.
@@ -70,11 +72,23 @@ struct StampHistoryCounts {
   int end = 0;
 };
 
+// The terms of a tour's gift.
+struct GiftInfo {
+  static GiftInfo read(const Json& json);
+
+  std::optional<std::string> wariness_notice;
+  bool is_field_receive = false;  // handed over on site; else sent to the name and phone given
+};
+
+// A visit that the server has recorded.
 struct CheckinInfo {
   static CheckinInfo read(const Json& json);
 
   Id id;
+  ContentInfo content_info;
+  std::string reg_date;
   bool is_review_write = true;  // false only where the server says that a review is still to write
+  Id tour_id;
 };
 
 }  // namespace rovido

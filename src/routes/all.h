@@ -43,7 +43,7 @@ using All =
          // search.h, settings.h
          SearchEngine, SearchMore, ChooseRegion, SearchRegion, Radar, RadarMore, Setting, Alram,
          // stamp.h
-         Stamp, StampDetail, MyStamp, Checkin, NearCheckin>;
+         Stamp, StampDetail, StampInfoPage, MyStamp, Checkin, NearCheckin>;
 
 inline bool isRoute(std::string_view path) { return std::ranges::find(All::paths, path) != All::paths.end(); }
 

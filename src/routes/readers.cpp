@@ -194,12 +194,15 @@ RadarMore RadarMore::read(const Json& params) {
 
 StampDetail StampDetail::read(const Json& params) { return withInfo<StampDetail>(params); }
 
+StampInfoPage StampInfoPage::read(const Json& params) { return withInfo<StampInfoPage>(params); }
+
 MyStamp MyStamp::read(const Json& params) {
   return readParams<MyStamp>(params, "history_info", &MyStamp::history_info);
 }
 
 Checkin Checkin::read(const Json& params) {
-  return readParams<Checkin>(params, "checkin_info", &Checkin::checkin_info, "user_id", &Checkin::user_id);
+  return readParams<Checkin>(params, "checkin_info", &Checkin::checkin_info, "user_id", &Checkin::user_id,
+                             "target_checkin", &Checkin::target_checkin);
 }
 
 }  // namespace rovido::routes

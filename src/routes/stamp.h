@@ -17,6 +17,16 @@ struct StampDetail {
   StampInfo info;
 };
 
+// What a tour is about, with the way to start it.
+struct StampInfoPage {
+  static constexpr std::string_view path = "scenes.sc_stamp_info";
+  static constexpr Transition tran = Transition::upOveray;
+  static StampInfoPage read(const Json& params);
+
+  StampInfo info;
+  Action startCallBack;  // the detail's, which starts the tour; none from a link
+};
+
 struct MyStamp {
   static constexpr std::string_view path = "scenes.sc_my_stamp";
   static MyStamp read(const Json& params);
@@ -30,6 +40,7 @@ struct Checkin {
 
   std::vector<CheckinInfo> checkin_info;
   Id user_id;
+  Id target_checkin;  // a tour id: the rows of its check-ins slide in
 };
 
 struct NearCheckin {

@@ -49,4 +49,8 @@ std::string convertTicketNo(std::string_view number) {
   return toUpper(grouped);
 }
 
+std::string metresText(double metres) {
+  return metres >= 1000 ? toText(math_round(metres / 1000, 1)) + "km" : toText(math_round(metres)) + "m";
+}
+
 }  // namespace rovido

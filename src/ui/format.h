@@ -1,4 +1,4 @@
-// Prices and ticket numbers as the user reads them.
+// Prices, ticket numbers and distances as the user reads them.
 #pragma once
 
 #include <string>
@@ -14,5 +14,9 @@ std::string convertPrice(const TranslateManager& translate, double price);
 
 // Upper case, in groups of four: "ab12cd34ef" gives "AB12-CD34-EF".
 std::string convertTicketNo(std::string_view number);
+
+// From 1000 m on in kilometres to one decimal, without a trailing zero ("1.1km", "12km"); below that in whole
+// metres, so that 999.6 m reads "1000m". Halves round up.
+std::string metresText(double metres);
 
 }  // namespace rovido

@@ -21,4 +21,14 @@ View& newBodyView(ScreenFrame& frame, double bottomInset = 0) {
   return view;
 }
 
+// A web page that lies in a screen beside drawn parts. It starts hidden: the screen shows it once it has
+// shown itself, and hides it before it hides or opens another screen. The check-in popup hides it too while
+// it shows, and it goes with the screen.
+inline WebView& newWebPanel(SceneObject& scene, Group& parent, const Rect& area) {
+  auto& view = parent.add<WebView>(area.size());
+  view.setPosition(area.center()).setVisible(false);
+  scene.addNativeDisplay(view);
+  return view;
+}
+
 }  // namespace rovido

@@ -134,5 +134,12 @@ TEST_F(Texts, PricesAndTicketNumbersAreGrouped) {
   EXPECT_EQ(convertTicketNo("abcd"), "ABCD");
 }
 
+TEST(Formats, DistancesInMetresUpToAKilometreThenToOneDecimal) {
+  for (const auto& [metres, text] : std::vector<std::pair<double, std::string>>{
+           {0, "0m"}, {445.5, "446m"}, {999.6, "1000m"}, {1000, "1km"}, {1060, "1.1km"}, {12460, "12.5km"}}) {
+    EXPECT_EQ(metresText(metres), text) << metres;
+  }
+}
+
 }  // namespace
 }  // namespace rovido

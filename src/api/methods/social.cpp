@@ -72,8 +72,9 @@ void RovidoNetwork::reviewReport(const Id& review_id, Reply<UnreadAnswer> reply)
   call({"reviewReport", {{"review_id", review_id}}}, std::move(reply), unread);
 }
 
-void RovidoNetwork::isReviewWrite(const Id& activate_id, Reply<UnreadAnswer> reply) {
-  call({"isReviewWrite", {{"activate_id", activate_id}}}, std::move(reply), unread);
+void RovidoNetwork::isReviewWrite(const Id& activate_id, Reply<bool> reply) {
+  call({"isReviewWrite", {{"activate_id", activate_id}}}, std::move(reply),
+       [](const Json& response) { return !response["is_review_write"].isFalse(); });
 }
 
 void RovidoNetwork::follow(const Id& target_user_id, Reply<UnreadAnswer> reply) {

@@ -13,18 +13,18 @@ void RovidoNetwork::getStampHistoryList(int lastIndex, bool is_complete,
        listAt<StampHistoryInfo>("stamp_history_info"));
 }
 
-void RovidoNetwork::beganStamp(const Id& stamp_id, Reply<UnreadAnswer> reply) {
-  call({"beganStamp", {{"stamp_id", stamp_id}}}, std::move(reply), unread);
+void RovidoNetwork::beganStamp(const Id& stamp_id, Reply<> reply) {
+  call({"beganStamp", {{"stamp_id", stamp_id}}}, std::move(reply));
 }
 
-void RovidoNetwork::getGiftInfo(const Id& gift_id, Reply<UnreadAnswer> reply) {
-  call({"getGiftInfo", {{"gift_id", gift_id}}}, std::move(reply), unread);
+void RovidoNetwork::getGiftInfo(const Id& gift_id, Reply<GiftInfo> reply) {
+  call({"getGiftInfo", {{"gift_id", gift_id}}}, std::move(reply), recordAt<GiftInfo>("gift_info"));
 }
 
 void RovidoNetwork::receiveGift(const Id& stamp_history_id, const std::string& name, const std::string& phone,
-                                Reply<UnreadAnswer> reply) {
+                                Reply<> reply) {
   call({"receiveGift", {{"stamp_history_id", stamp_history_id}, {"user_name", name}, {"user_phone", phone}}},
-       std::move(reply), unread);
+       std::move(reply));
 }
 
 }  // namespace rovido

@@ -32,4 +32,31 @@ Card& newPlaceRow(Group& parent, Services& app, const ContentInfo& place, const 
   return row;
 }
 
+double visitRowHeight() { return 115_h + 2; }
+
+Card& newVisitRow(Group& row, Services& app, const VisitRowOptions& options) {
+  auto& band = row.add<Card>(Size{screen().w, 115_h}, options.onTap);
+  band.setY(-visitRowHeight() / 2 + 115_h / 2);
+  band.add<Rectangle>(band.size());
+  const Rect picture = Rect::at({band.area().left + 30_h, -75_h / 2}, {75_h, 75_h});
+  if (options.image_circle_thumbnail.empty()) {
+    band.add<Rectangle>(picture.size(), grey(240), 75_h / 2).setPosition(picture.center());
+  } else {
+    addPicture(band, app, picture,
+               {.url_image = options.image_circle_thumbnail, .file_size = Size{95, 95}, .bg_alpha = 1});
+  }
+
+  Group& texts = band.add();
+  const auto line = [&texts](const std::string& text, double fontSize, Color color) -> Text& {
+    auto& text_ =
+        texts.add<Text>(TextOptions{.text = text, .width = 420_w, .fontSize = fontSize, .color = color});
+    text_.setAnchor(Anchor::topLeft);
+    return text_;
+  };
+  const Text& title = line(options.title, 14, COLOR::TITLE_COLOR);
+  if (!options.line.empty()) placeBelow(line(options.line, 10, grey(150)), title, 5_h);
+  texts.place(Anchor::left, {picture.right + 15_h, 0});
+  return band;
+}
+
 }  // namespace rovido::PRV

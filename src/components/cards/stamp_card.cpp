@@ -48,7 +48,7 @@ Group& newChip(Card& card, const ChipOptions& options) {
 
 void addChips(Card& card, const StampInfo& tour) {
   const Rect area = card.area();
-  if (!tour.is_complete && tour.user_progress == StampInfo::Progress::in_progress) {
+  if (!tour.complete() && tour.user_progress == StampInfo::Progress::in_progress) {
     const std::string progress =
         std::to_string(tour.count_checkin) + "/" + std::to_string(tour.child_travels.size());
     newChip(card, {.icon = "stamp/icon_process.png", .text = progress, .gap = 10_h, .width = 72_h})
@@ -63,7 +63,7 @@ void addChips(Card& card, const StampInfo& tour) {
 StampCard::StampCard(Group& parent, Services& app, const StampInfo& tour, Size size)
     : Card(parent, size, [&app, id = tour.id] { openStamp(app, id); }), title(newTitleBlock(*this, tour)) {
   addPicture(*this, app, area(), {.url_image = tour.image_thumbnail, .is_icon = true});
-  if (tour.is_complete) newImage(*this, G_IMG_DIR + "stamp/stamp_course_b.png");
+  if (tour.complete()) newImage(*this, G_IMG_DIR + "stamp/stamp_course_b.png");
   title.toFront();
   addChips(*this, tour);
 }

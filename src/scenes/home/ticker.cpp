@@ -8,6 +8,7 @@
 #include "routes/stamp.h"
 #include "scenes/home/sections.h"
 #include "ui/buttons.h"
+#include "ui/format.h"
 #include "ui/images.h"
 #include "ui/text_fitting.h"
 #include "ui/touch_manager.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr size_t entriesLookedAt = 3;
 constexpr double reachMetres = 5000;
-
-std::string distanceText(double metres) {
-  return metres >= 1000 ? toText(math_round(metres / 1000, 1)) + "km" : toText(math_round(metres)) + "m";
-}
 
 class Ticker final : public Group {
  public:
@@ -106,7 +103,7 @@ class Ticker final : public Group {
                            .place(Anchor::left, {room.left, 0});
     const auto& distance =
         line_
-            ->add<Text>(TextOptions{.text = entry ? distanceText(metresTo(entry->position)) : "",
+            ->add<Text>(TextOptions{.text = entry ? metresText(metresTo(entry->position)) : "",
                                     .fontSize = 11,
                                     .color = COLOR::NORMAL_140})
             .place(Anchor::right, {room.right, 0});
