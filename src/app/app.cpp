@@ -78,6 +78,7 @@ struct App::Configuration final : Owner {
                     .ui = ui,
                     .LoadingLayer = ui.LoadingLayer,
                     .published = published,
+                    .runtime = runtime,
                     .events = events,
                     .location = location,
                     .permissions = permissions,

@@ -16,6 +16,7 @@ class LocationManager;
 class PermissionManager;
 class PushCallback;
 class Restart;
+class RuntimeManager;
 class SceneLink;
 class SocialLogin;
 class TrackingManager;
@@ -46,6 +47,7 @@ struct Services {
   Ui& ui;
   LoadingOverlay& LoadingLayer;
   Published& published;
+  RuntimeManager& runtime;  // what runs on every frame
   EventManager& events;
   LocationManager& location;
   PermissionManager& permissions;
