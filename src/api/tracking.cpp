@@ -5,7 +5,12 @@
 namespace rovido {
 
 NearContent NearContent::read(const Json& json) {
-  return {json["id"].id(), json["title"].text(), readPosition(json), json["distance"].number().value_or(0)};
+  return {.id = json["id"].id(),
+          .title = json["title"].text(),
+          .image_circle_thumbnail = readUrl(json["image_circle_thumbnail"]),
+          .position = readPosition(json),
+          .distance = json["distance"].number().value_or(0),
+          .is_pre_active = json["is_pre_active"].isTrue()};
 }
 
 TrackingAnswer TrackingAnswer::read(const Json& json) {

@@ -10,8 +10,10 @@ struct NearContent {
 
   Id id;
   std::string title;
+  std::string image_circle_thumbnail;
   std::optional<Position> position;
-  double distance = 0;  // metres, as the server measured it
+  double distance = 0;         // metres, as the server measured it
+  bool is_pre_active = false;  // its row shows a check
 };
 
 struct TrackingAnswer {

@@ -19,6 +19,8 @@
 #include "scenes/account/nickname.h"
 #include "scenes/account/signin.h"
 #include "scenes/account/signup.h"
+#include "scenes/checkin/checkin.h"
+#include "scenes/checkin/near_checkin.h"
 #include "scenes/content/detail/content_detail.h"
 #include "scenes/content/nearby_list.h"
 #include "scenes/content/overview.h"
@@ -88,6 +90,8 @@ void addScreens(Services& app) {
   screen<FeaturedDetail, scenes::FeaturedDetail>(app);
   screen<Stamp, scenes::StampList>(app);
   screen<StampInfoPage, scenes::StampInfoPage>(app);
+  screen<Checkin, scenes::Checkin>(app);
+  screen<NearCheckin, scenes::NearCheckin>(app);
   screen<TravelGoods, scenes::TravelGoods>(app);
   screen<TravelGoodsDetail, scenes::TravelGoodsDetail>(app);
   screen<SearchEngine, scenes::SearchEngine>(app);

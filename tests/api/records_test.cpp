@@ -98,8 +98,13 @@ TEST(Records, TheServersWordsForNothingAreNothing) {
     EXPECT_FALSE(Identity::read(Json::object({{"nickname", nothing}})).hasNickname());
     EXPECT_FALSE(TrackingAnswer::read(Json::object({{"new_stamp_activate", nothing}})).new_stamp_activate);
     EXPECT_FALSE(MypageInfo::read(Json::object({{"count_follower", nothing}})).count_follower);
+    const auto place =
+        NearContent::read(Json::object({{"image_circle_thumbnail", nothing}, {"is_pre_active", nothing}}));
+    EXPECT_EQ(place.image_circle_thumbnail + (place.is_pre_active ? "checked" : ""), "");
   }
   EXPECT_EQ(read<MypageInfo>(R"({"count_follower": 0})").count_follower, 0);
+  EXPECT_TRUE(read<NearContent>(R"({"is_pre_active": true})").is_pre_active);
+  EXPECT_FALSE(read<NearContent>(R"({"is_pre_active": "true"})").is_pre_active);
 }
 
 TEST(Records, AReviewOrAGiftIsDueOnlyWhereTheServerSaysSo) {
