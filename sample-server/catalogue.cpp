@@ -44,6 +44,9 @@ Item readItem(Kind kind, const Json& entry, const Json& sections) {
   if (entry.contains("at")) item.position = {entry["at"].at(0), entry["at"].at(1)};
   if (entry.contains("season")) item.season = {entry["season"].at("startsIn"), entry["season"].at("days")};
   if (entry.contains("fields")) item.fields = &entry["fields"];
+  for (const Json& tier : entry.value("gifts", Json::array())) item.gifts.push_back({tier.at(0), tier.at(1)});
+  item.canRepeat = entry.value("again", false);
+  item.hasOwnStamp = entry.value("ownStamp", false);
   if (!item.cities.empty()) item.address = sections.at("cities").at(item.cities.front());
 
   item.searchText = item.title + "|" + item.subtitle + "|" + item.address;
@@ -105,7 +108,7 @@ Catalogue::Catalogue() : sections_(std::make_unique<Json>(Json::object())) {
 
 Catalogue::~Catalogue() = default;
 
-// A collection lies where its children lie, and is found by their words too.
+// A collection lies where its first child lies, unless it has none yet, and is found by their words too.
 void Catalogue::link(Item& collection, const Json& childIds) {
   for (const Json& id : childIds) {
     Item& child = byId_.at(id.get<std::string>());
@@ -114,7 +117,7 @@ void Catalogue::link(Item& collection, const Json& childIds) {
     collection.cities.push_back(child.cities.front());
     collection.searchText += "|" + lowerCase(child.title + "|" + child.address);
   }
-  collection.position = collection.children.at(0)->position;
+  if (!collection.children.empty()) collection.position = collection.children.front()->position;
 }
 
 const Item* Catalogue::find(std::string_view id) const {

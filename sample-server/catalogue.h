@@ -35,6 +35,12 @@ struct Season {
   int days = 0;
 };
 
+// A stamp tour's gift, and the stamps of a run that reach it.
+struct GiftTier {
+  std::string gift;
+  int stamps = 0;
+};
+
 struct Item;
 using Items = std::vector<const Item*>;
 
@@ -55,6 +61,9 @@ struct Item {
   int likes = 0;
   Items children;
   Items parents;
+  std::vector<GiftTier> gifts;   // of a tour
+  bool canRepeat = false;        // a tour that may be run again once a run is over
+  bool hasOwnStamp = false;      // a tour whose stamps have a picture of their own
   std::string searchText;        // every word that finds it, in all languages, in lower case
   const Json* fields = nullptr;  // further fields of its record, as the catalogue spells them
 

@@ -88,9 +88,10 @@ void addCourse(Json& record, const Call& call, const Item& course) {
   if (course.season) record.update(countdown(*course.season));
 }
 
-void addStampTour(Json& record, const Call& call, const Item& tour) {
-  const Run* run = call.store.runOf(call.userId(), tour.id);
+// Tells of the run given, the user's latest one of the tour, or of none.
+void addStampTour(Json& record, const Call& call, const Item& tour, const Run* run) {
   const Season season = tour.season.value();
+  const bool isOver = run && isComplete(*run);
   record["mapy"] = tour.position.lat;
   record["mapx"] = tour.position.lon;
   record["end_date"] = dateOf(call.now + (season.startsIn + season.days - 1) * day);
@@ -98,22 +99,25 @@ void addStampTour(Json& record, const Call& call, const Item& tour) {
   record["info_image"] = photosOf(call, tour);
   record["is_infoWebview"] = false;
   record["gift_info"] = Json::array();
-  record["is_can_start"] = run == nullptr;
-  record["is_complete"] = run && isComplete(*run);
-  record["count_checkin"] = run ? run->stamped.size() : 0;
-  if (run) {
-    record["target_stamp_history_id"] = run->id;
-    record["user_progress"] = isComplete(*run) ? "complete" : "in_progress";
-    record["is_receive_gift"] = false;
+  for (const GiftTier& tier : tour.gifts) {
+    record["gift_info"].push_back({{"gift_id", tier.gift}, {"check_in_count", tier.stamps}});
   }
+  record["is_can_start"] = !whyNotStart(call.store, call.userId(), tour);
+  record["is_complete"] = isOver;
+  record["is_receive_gift"] = run && (!run->gift.empty() || (isOver && !isGiftDue(*run)));
+  record["count_checkin"] = run ? run->stamped.size() : 0;
+  if (run) record["user_progress"] = isOver ? "complete" : "in_progress";
+  if (run && isCurrent(*run)) record["target_stamp_history_id"] = run->id;
+  record["child_travels"] = Json::array();
   for (const Item* child : tour.children) {
-    record["child_travels"].push_back({{"id", child->id},
-                                       {"title", call.say(child->title)},
-                                       {"image_thumbnail", cover(call, *child, plain)},
-                                       {"image_stamp", call.origin + "/photos/stamp.png"},
-                                       {"lat", child->position.lat},
-                                       {"lon", child->position.lon},
-                                       {"is_checkin", run && contains(run->stamped, child->id)}});
+    Json member{{"id", child->id},
+                {"title", call.say(child->title)},
+                {"image_thumbnail", cover(call, *child, plain)},
+                {"lat", child->position.lat},
+                {"lon", child->position.lon},
+                {"is_checkin", run && contains(run->stamped, child->id)}};
+    if (tour.hasOwnStamp) member["image_stamp"] = call.origin + "/photos/stamp.png";
+    record["child_travels"].push_back(std::move(member));
   }
 }
 
@@ -159,11 +163,18 @@ Json recordOf(const Call& call, const Item& item) {
     case Kind::experience:
     case Kind::accommodation: addContent(record, call, item); break;
     case Kind::course: addCourse(record, call, item); break;
-    case Kind::stamp: addStampTour(record, call, item); break;
+    case Kind::stamp: addStampTour(record, call, item, call.store.runOf(call.userId(), item.id)); break;
     case Kind::featured: record["child_content"] = recordsOf(call, item.children); break;
     case Kind::weblink: record["url"] = expandText(call, "@/weblink/" + item.id + "/{lang}"); break;
   }
   if (item.fields) record.update(expand(call, *item.fields));
+  return record;
+}
+
+Json recordOf(const Call& call, const Item& tour, const Run& run) {
+  Json record = headOf(call, tour);
+  addStampTour(record, call, tour, &run);
+  if (tour.fields) record.update(expand(call, *tour.fields));
   return record;
 }
 
@@ -225,6 +236,46 @@ bool isComplete(const Run& run) {
   const Item* tour = catalogue().find(run.tour);
   return tour && std::ranges::all_of(tour->children,
                                      [&run](const Item* child) { return contains(run.stamped, child->id); });
+}
+
+const GiftTier* reachedTier(const Item& tour, std::size_t stamps) {
+  const GiftTier* reached = nullptr;
+  for (const GiftTier& tier : tour.gifts) {
+    if (tier.stamps > 0 && static_cast<std::size_t>(tier.stamps) <= stamps &&
+        (!reached || tier.stamps > reached->stamps)) {
+      reached = &tier;
+    }
+  }
+  return reached;
+}
+
+bool isGiftDue(const Run& run) {
+  const Item* tour = catalogue().find(run.tour);
+  return run.gift.empty() && tour && reachedTier(*tour, run.stamped.size());
+}
+
+bool isCurrent(const Run& run) { return !isComplete(run) || isGiftDue(run); }
+
+std::optional<std::string_view> whyNotStart(Store& store, std::string_view user, const Item& tour) {
+  if (tour.children.empty()) {
+    return "아직 스탬프를 찍을 곳이 없습니다.|This tour has no places yet.|"
+           "まだスタンプを押す場所がありません。|该集章之旅还没有地点。";
+  }
+  const Run* last = store.runOf(user, tour.id);
+  if (!last) return std::nullopt;
+  if (!isComplete(*last)) {
+    return "이미 진행 중인 스탬프 투어입니다.|This tour is already under way.|"
+           "すでに進行中のスタンプツアーです。|该集章之旅正在进行中。";
+  }
+  if (isGiftDue(*last)) {
+    return "먼저 지난 투어의 선물을 신청해 주세요.|Ask for the gift of your last run first.|"
+           "先に前回のギフトを申し込んでください。|请先申请上次的礼品。";
+  }
+  if (!tour.canRepeat) {
+    return "이 스탬프 투어는 한 번만 할 수 있습니다.|This tour can be done only once.|"
+           "このスタンプツアーは一度だけ参加できます。|该集章之旅只能参加一次。";
+  }
+  return std::nullopt;
 }
 
 }  // namespace rovido::sample

@@ -22,6 +22,8 @@ Json recordOf(const Call& call, const Item& item);
 Json recordOf(const Call& call, const Review& review);
 Json recordOf(const Call& call, const CheckIn& checkIn);
 Json recordOf(const Call& call, const User& user);  // only what anyone may see
+// A tour as it stands in one of the caller's runs; any other record of a tour tells of their latest.
+Json recordOf(const Call& call, const Item& tour, const Run& run);
 
 // An item as an element of the home screen or of a result group.
 Json elementOf(const Call& call, const Item& item);
@@ -54,6 +56,16 @@ Json pageOf(const Call& call, const std::vector<const Record*>& records, std::si
 }
 
 Items byPopularity(const Store& store, Items items);
+
+// Every place of its tour is stamped.
 bool isComplete(const Run& run);
+// The tier of most stamps within reach, the first of equal ones; a tier of no stamps is never reached.
+const GiftTier* reachedTier(const Item& tour, std::size_t stamps);
+// It has reached a tier, and its gift has not been asked for.
+bool isGiftDue(const Run& run);
+// Under way, or over with its gift still to ask for: what the tour's detail acts on.
+bool isCurrent(const Run& run);
+// Why the user may not start a run of the tour now, as a text of the catalogue; nothing when they may.
+std::optional<std::string_view> whyNotStart(Store& store, std::string_view user, const Item& tour);
 
 }  // namespace rovido::sample

@@ -16,7 +16,7 @@ const Method* findMethod(std::string_view name) {
   static const Methods all = [] {
     Methods methods;
     for (const auto feature : {startUpMethods, accountMethods, homeMethods, listMethods, detailMethods,
-                               savedMethods, trackingMethods, reviewMethods, myPageMethods}) {
+                               savedMethods, trackingMethods, stampMethods, reviewMethods, myPageMethods}) {
       std::ranges::copy(feature(), std::back_inserter(methods));
     }
     return methods;

@@ -48,6 +48,9 @@ struct Run {
   std::string user;
   std::string tour;
   Ids stamped;
+  std::string gift;  // asked for; empty until then
+  std::string receiver;
+  std::string phone;
 };
 
 struct Comment {
@@ -111,7 +114,9 @@ class Store : public State {
   Review* review(std::string_view id) { return findBy(reviews, &Review::id, id); }
   bool isReviewed(const CheckIn& checkIn) { return findBy(reviews, &Review::checkIn, checkIn.id); }
   const CheckIn* checkInAt(std::string_view user, std::string_view content) const;
+  // The user's latest run of the tour.
   Run* runOf(std::string_view user, std::string_view tour);
+  Run* run(std::string_view id) { return findBy(runs, &Run::id, id); }
 
   // With everything that the user has left behind.
   void removeUser(std::string id);

@@ -11,7 +11,6 @@ Json detail(const Call& call, const std::string& type) {
 
 Json getContentDetail(Call& call) { return detail(call, "content"); }
 Json getFeaturedDetail(Call& call) { return detail(call, "featured"); }
-Json getStampDetail(Call& call) { return detail(call, "stamp"); }
 Json getWebLinkDetail(Call& call) { return detail(call, "weblink"); }
 
 Json getCourseDetail(Call& call) {
@@ -62,7 +61,6 @@ Methods detailMethods() {
   return {{"getContentDetail", Access::visitor, getContentDetail},
           {"getCourseDetail", Access::visitor, getCourseDetail},
           {"getFeaturedDetail", Access::visitor, getFeaturedDetail},
-          {"getStampDetail", Access::visitor, getStampDetail},
           {"getWebLinkDetail", Access::visitor, getWebLinkDetail},
           {"getSaleDetail", Access::user, getSaleDetail},
           {"getCodeInfo", Access::visitor, getCodeInfo},

@@ -22,6 +22,7 @@ Methods listMethods();
 Methods detailMethods();
 Methods savedMethods();
 Methods trackingMethods();
+Methods stampMethods();
 Methods reviewMethods();
 Methods myPageMethods();
 

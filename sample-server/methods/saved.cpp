@@ -4,8 +4,9 @@
 namespace rovido::sample {
 namespace {
 
-Json setSaved(Call& call, const std::string& type) {
-  const Item& item = call.item(type, type + "_id");
+// A tour is saved by the name of its field in the course list.
+Json setSaved(Call& call, const std::string& type, const std::string& field = "") {
+  const Item& item = call.item(type, field.empty() ? type + "_id" : field);
   const bool wanted = call["state"] == "Y";
   Ids& saved = call.user->saved;
   std::erase(saved, item.id);
@@ -45,9 +46,11 @@ Methods savedMethods() {
   return {{"archiveContent", Access::member, [](Call& call) { return setSaved(call, "content"); }},
           {"archiveCourse", Access::member, [](Call& call) { return setSaved(call, "course"); }},
           {"archiveFeatured", Access::member, [](Call& call) { return setSaved(call, "featured"); }},
+          {"archiveStamp", Access::member, [](Call& call) { return setSaved(call, "stamp", "course_id"); }},
           {"isContentArchive", Access::visitor, [](Call& call) { return isSaved(call, "content"); }},
           {"isInterestCourse", Access::visitor, [](Call& call) { return isSaved(call, "course"); }},
           {"isInterestFeatured", Access::visitor, [](Call& call) { return isSaved(call, "featured"); }},
+          {"isInterestStamp", Access::visitor, [](Call& call) { return isSaved(call, "stamp"); }},
           {"getArchiveInfo", Access::user, getArchiveInfo}};
 }
 

@@ -39,22 +39,25 @@ bool arriveAt(Call& call, const Item& spot, Json& answer) {
     earned = true;
   }
 
-  Items notStarted;
+  // A stamp goes to the run under way; a tour that the user may start is offered.
+  Items startable;
   for (const Item* tour : spot.parentsOf(Kind::stamp)) {
     Run* run = store.runOf(call.user->id, tour->id);
-    if (!run) {
-      notStarted.push_back(tour);
-    } else if (!contains(run->stamped, spot.id)) {
-      run->stamped.push_back(spot.id);
-      answer["new_stamp_activate"] = run->id;
-      earned = true;
+    if (run && !isComplete(*run)) {
+      if (!contains(run->stamped, spot.id)) {
+        run->stamped.push_back(spot.id);
+        answer["new_stamp_activate"] = run->id;
+        earned = true;
+      }
+    } else if (!whyNotStart(store, call.user->id, *tour)) {
+      startable.push_back(tour);
     }
   }
   if (!earned) return false;
 
   store.save();
   answer["possibility_content"] = recordOf(call, spot);
-  answer["can_start_stamp"] = recordsOf(call, notStarted);
+  answer["can_start_stamp"] = recordsOf(call, startable);
   return true;
 }
 

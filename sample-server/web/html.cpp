@@ -45,6 +45,12 @@ footer { padding: 24px; color: #FF5A39; font-weight: bold; text-align: center }
             touch-action: none; user-select: none }
 .panorama img { height: 100%; pointer-events: none }
 .panorama img:nth-child(even) { transform: scaleX(-1) }
+.film { position: fixed; inset: 0; background: #000; cursor: pointer; user-select: none }
+.film img { position: absolute; inset: 0; width: 100%; height: 100%; object-fit: contain; opacity: 0;
+            transition: opacity .6s }
+.film img.on { opacity: 1 }
+.film.paused .caption span { color: #FF5A39 }
+.progress { position: fixed; left: 0; top: 0; width: 0; height: 4px; background: #FF5A39 }
 .caption { position: fixed; inset: auto 0 0; padding: 14px; background: #0008; color: #fff; text-align: center;
            pointer-events: none }
 )";

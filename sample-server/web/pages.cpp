@@ -111,6 +111,45 @@ Response frontPage(const Query& query) {
                   tag(query, "p", "앱을 이 주소에 연결하세요.|Point the app at this address.") + "</main>");
 }
 
+// The information of a tour whose detail shows it as a web page.
+Response tourPage(const Query& query, const Item* tour) {
+  if (!tour) return notFound(query);
+  std::string body =
+      introduction(query, *tour, "스탬프 투어 안내|About the tour|スタンプツアー案内|集章之旅介绍");
+  body += prose(query, tour->overview);
+  body += tag(query, "h2", "도장을 찍는 곳|Where the stamps are|スタンプを押す場所|集章地点") + "</main>";
+  std::size_t number = 0;
+  for (const Item* place : tour->children) body += placeRow(query, ++number, *place, "");
+  return page(query, tour->title, body + footer);
+}
+
+// A tour's introduction: its pictures and those of its places in turn, as a film that a tap pauses.
+Response videoPage(const Query& query, const Item* tour) {
+  constexpr auto playing = R"(<script>
+const film = document.querySelector('.film'), frames = film.querySelectorAll('img');
+const bar = document.querySelector('.progress'), frameTime = 3000, length = frameTime * frames.length;
+let elapsed = 0, last = performance.now(), isPlaying = true;
+film.onclick = () => { isPlaying = !isPlaying; film.classList.toggle('paused', !isPlaying); };
+(function play(now) {
+  if (isPlaying) elapsed = (elapsed + now - last) % length;
+  last = now;
+  frames.forEach((frame, index) => frame.classList.toggle('on', index === Math.floor(elapsed / frameTime)));
+  bar.style.width = elapsed / length * 100 + '%';
+  requestAnimationFrame(play);
+})(last);
+</script>)";
+  if (!tour) return notFound(query);
+  std::string frames;
+  for (const std::string& photo : tour->photos) frames += image(photo + ".jpg", "");
+  for (const Item* place : tour->children) frames += image(place->photos.at(0) + ".jpg", "");
+  return page(query, tour->title,
+              "<div class=film>" + frames + "<div class=caption>" + tag(query, "b", tour->title) + "<br>" +
+                  tag(query, "span",
+                      "소개 영상 · 누르면 멈춥니다|Introduction · tap to pause|紹介映像 · タップで一時停止|"
+                      "介绍视频 · 点击暂停") +
+                  "</div><div class=progress></div></div>" + playing);
+}
+
 Response itemMap(const Query& query, std::string_view elementType, std::optional<Position> phone) {
   const Item* item = catalogue().find(elementType, query["id"]);
   if (!item) return notFound(query);
@@ -164,6 +203,8 @@ Response webPage(const Path& path, Query query) {
     return termsPage(query);
   }
   query.language = languageOf(path[2]);
+  if (path[0] == "stamp_info") return tourPage(query, catalogue().find("stamp", path[1]));
+  if (path[0] == "video") return videoPage(query, catalogue().find("stamp", path[1]));
   return itemPage(query, catalogue().find(path[0], path[1]));
 }
 

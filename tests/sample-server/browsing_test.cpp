@@ -171,12 +171,12 @@ TEST_F(SampleServer, ArrivingStampsARunningTourAndOffersTheOthers) {
     phone.moveTo(rest);
     phone.ask("tracking");
   }
-  EXPECT_EQ(phone.ask("getStampHistory")["history_info"], (Json{{"ing", 0}, {"end", 2}}));
+  EXPECT_EQ(phone.ask("getStampHistory")["history_info"], (Json{{"ing", 1}, {"end", 4}}));
 
-  phone.moveTo("wolji");
+  phone.moveTo("haeundae");
   Json answer = phone.ask("tracking");
   EXPECT_EQ(answer["new_stamp_activate"], false);
-  EXPECT_THAT(column(answer["can_start_stamp"]), ElementsAre("gyeongju-stamps"));
+  EXPECT_THAT(column(answer["can_start_stamp"]), ElementsAre("busan-stamps"));
 }
 
 TEST_F(SampleServer, TheSampleMemberHasAPageToShow) {
