@@ -44,6 +44,7 @@
 #include "scenes/search/search_more.h"
 #include "scenes/search/search_region.h"
 #include "scenes/stamp/stamp.h"
+#include "scenes/stamp/stamp_detail.h"
 #include "scenes/start/intro.h"
 
 namespace rovido {
@@ -86,6 +87,7 @@ void addScreens(Services& app) {
   screen<CourseDetail, scenes::CourseDetail>(app);
   screen<FeaturedDetail, scenes::FeaturedDetail>(app);
   screen<Stamp, scenes::StampList>(app);
+  screen<StampDetail, scenes::StampDetail>(app);
   screen<TravelGoods, scenes::TravelGoods>(app);
   screen<TravelGoodsDetail, scenes::TravelGoodsDetail>(app);
   screen<SearchEngine, scenes::SearchEngine>(app);
