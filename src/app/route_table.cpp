@@ -46,6 +46,7 @@
 #include "scenes/search/search_more.h"
 #include "scenes/search/search_region.h"
 #include "scenes/stamp/stamp.h"
+#include "scenes/stamp/stamp_detail.h"
 #include "scenes/stamp/stamp_info.h"
 #include "scenes/start/intro.h"
 
@@ -89,6 +90,7 @@ void addScreens(Services& app) {
   screen<CourseDetail, scenes::CourseDetail>(app);
   screen<FeaturedDetail, scenes::FeaturedDetail>(app);
   screen<Stamp, scenes::StampList>(app);
+  screen<StampDetail, scenes::StampDetail>(app);
   screen<StampInfoPage, scenes::StampInfoPage>(app);
   screen<Checkin, scenes::Checkin>(app);
   screen<NearCheckin, scenes::NearCheckin>(app);
