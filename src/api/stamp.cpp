@@ -54,7 +54,10 @@ StampHistoryCounts StampHistoryCounts::read(const Json& json) {
 }
 
 GiftInfo GiftInfo::read(const Json& json) {
-  return {json["wariness_notice"].optionalText(), json["is_field_receive"].isTrue()};
+  const Json onSite = json["is_field_receive"];
+  return {json["wariness_notice"].optionalText(), onSite.isTrue()    ? std::optional(true)
+                                                  : onSite.isFalse() ? std::optional(false)
+                                                                     : std::nullopt};
 }
 
 CheckinInfo CheckinInfo::read(const Json& json) {

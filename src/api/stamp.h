@@ -77,7 +77,12 @@ struct GiftInfo {
   static GiftInfo read(const Json& json);
 
   std::optional<std::string> wariness_notice;
-  bool is_field_receive = false;  // handed over on site; else sent to the name and phone given
+  // True: handed over on site. False: sent to the name and phone given. Absent: neither asked for nor
+  // promised on site.
+  std::optional<bool> is_field_receive;
+
+  bool isDelivered() const { return is_field_receive == false; }
+  bool isOnSite() const { return is_field_receive == true; }
 };
 
 // A visit that the server has recorded.

@@ -413,11 +413,13 @@ TEST_F(StampDetailScreen, SharesTheTourOnceAtATime) {
 
 class GiftSheet : public StampDetailScreen {
  protected:
-  void openSheet(bool onSite, bool withNotice = true) {
+  void openSheet(std::optional<bool> onSite, bool withNotice = true) {
     launch();
-    Json gift = Json::object({{"is_field_receive", onSite}});
+    Json gift = Json::object({});
+    if (onSite) gift = Json::object({{"is_field_receive", *onSite}});
     if (withNotice)
-      gift = Json::object({{"is_field_receive", onSite}, {"wariness_notice", "Bring your ID."}});
+      gift = Json::object(
+          {{"is_field_receive", onSite ? Json(*onSite) : Json()}, {"wariness_notice", "Bring your ID."}});
     network.answer("getGiftInfo", Json::object({{"gift_info", gift}}));
     network.answer("receiveGift", Json::object({}));
     network.answer("getStampDetail", answerOf(3, true));
@@ -486,6 +488,22 @@ TEST_F(GiftSheet, AGiftOnSiteAsksForNothingButAConfirmation) {
   EXPECT_FALSE(app.sees(app.message("please_input_real_name")));
   submit();
   EXPECT_TRUE(seesLinesOf(app.message("warning_receive_gift_press")));
+  app.press(app.message("complete"));
+  EXPECT_EQ(network.last("receiveGift")["user_name"], "");
+  EXPECT_EQ(network.last("receiveGift")["user_phone"], "");
+}
+
+// Neither promised on site nor to be sent: the sheet asks for no address, and says to check what was given.
+TEST_F(GiftSheet, AGiftThatDoesNotSayHowItIsHandedOverAsksForNothing) {
+  openSheet(std::nullopt, false);
+  EXPECT_TRUE(app.sees("stamp_detail/img_requst_gift_field.png"));
+  EXPECT_FALSE(app.sees(app.message("please_input_real_name")));
+  const auto button = app.find(app.message("receive_gift_submit"));
+  ASSERT_TRUE(button);
+  EXPECT_NEAR(button->bounds.center().y, (1136 - 60 - 50) / 2.0,
+              3);  // the lower of its two places, in points
+  submit();
+  EXPECT_TRUE(seesLinesOf(app.message("warning_receive_gift_input_info")));
   app.press(app.message("complete"));
   EXPECT_EQ(network.last("receiveGift")["user_name"], "");
   EXPECT_EQ(network.last("receiveGift")["user_phone"], "");

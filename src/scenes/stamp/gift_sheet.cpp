@@ -33,7 +33,7 @@ class GiftSheet final : public Group {
       close();
     }).place(Anchor::topLeft, {0, 0});
     const Image& picture = addTexts();
-    if (!gift_.is_field_receive) addFields(picture.bottom() + 40_h);
+    if (gift_.isDelivered()) addFields(picture.bottom() + 40_h);
     addSubmit();
 
     setY(screen().h);
@@ -58,7 +58,7 @@ class GiftSheet final : public Group {
           .place(Anchor::top, {screen().centerX, heading.bottom() + 24_h});
     }
     const std::string file =
-        gift_.is_field_receive ? "img_requst_gift_field.png" : "img_requst_gift_delivery.png";
+        gift_.isDelivered() ? "img_requst_gift_delivery.png" : "img_requst_gift_field.png";
     Image& picture = newImage(*this, G_IMG_DIR + "stamp_detail/" + file);
     picture.place(Anchor::bottom, {screen().centerX, screen().h - (gift_.wariness_notice ? 350_h : 370_h)});
     return picture;
@@ -94,12 +94,12 @@ class GiftSheet final : public Group {
     submit_ = &add<LabelButton>(LabelButtonOptions{.label = app_.getMessage("receive_gift_submit"),
                                                    .size = {480_w, 100_h},
                                                    .action = [this] { submit(); }});
-    submit_->place(Anchor::bottom, {screen().centerX, screen().h - (gift_.is_field_receive ? 190_h : 60_h)});
+    submit_->place(Anchor::bottom, {screen().centerX, screen().h - (gift_.isOnSite() ? 190_h : 60_h)});
   }
 
   // The fields' text comes trimmed, so a name of spaces counts as none.
   void submit() {
-    if (!gift_.is_field_receive) {
+    if (gift_.isDelivered()) {
       const auto refuse = [this](std::string_view key) {
         app_.alerts.showText(app_.getMessage(key), {}, "complete");
       };
@@ -112,8 +112,7 @@ class GiftSheet final : public Group {
   void confirm() {
     Group& content = add();
     Image& icon = newImage(content, G_IMG_DIR + "travel_detail/icon_warning.png");
-    const char* warning =
-        gift_.is_field_receive ? "warning_receive_gift_press" : "warning_receive_gift_input_info";
+    const char* warning = gift_.isOnSite() ? "warning_receive_gift_press" : "warning_receive_gift_input_info";
     auto& text = myText::newText(
         content, app_.getMessage(warning),
         {.width = 420_h, .lineSpace = 2, .color = grey(30), .size = 16, .align = Align::center});
@@ -126,9 +125,10 @@ class GiftSheet final : public Group {
   }
 
   void claim() {
-    const bool onSite = gift_.is_field_receive;
-    app_.RVN.receiveGift(request_.tour.target_stamp_history_id, onSite ? "" : name_->getText(),
-                         onSite ? "" : phone_->getText(),
+    // Without the fields there is no one to send it to.
+    const bool delivered = gift_.isDelivered();
+    app_.RVN.receiveGift(request_.tour.target_stamp_history_id, delivered ? name_->getText() : "",
+                         delivered ? phone_->getText() : "",
                          {.owner = *this, .hold = app_.LoadingLayer.hold(), .onOk = [this] { claimed(); }});
   }
 
