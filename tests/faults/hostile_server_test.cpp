@@ -188,6 +188,26 @@ void checkIn(Walker& user) {
   user.pressText("popup_checkin_write_review_button_label");
 }
 
+// A tour as the member's current run has it, gift due, whatever the server has made of the run by now.
+void stampGift(Walker& user) {
+  const auto tour =
+      StampInfo::read(Json::decode(R"({"id": "gyeongju-stamps", "target_stamp_history_id": "run-5",
+      "count_checkin": 3, "is_complete": false, "is_receive_gift": false,
+      "gift_info": [{"gift_id": "gyeongju-postcards", "check_in_count": 3}], "child_travels": [{}, {}, {}]})"));
+  user.open(routes::StampDetail{tour});
+  user.pressText("stamp_detail_gauge_press_gift_receive");
+  user.pressText("receive_gift_submit");
+  user.pressText("complete");
+}
+
+void stampTours(Walker& user) {
+  user.openItem(ElementType::stamp, "seoul-stamps"), user.browse(2), user.pressSave();
+  user.press("btn_info_a.png"), user.browse(1), user.back();
+  user.press("btn_map_a.png"), user.back();
+  user.openItem(ElementType::stamp, "busan-stamps");
+  user.pressText("stamp_detail_began_stamp"), user.pressText("stamp_detail_began_stamp");
+}
+
 using enum Walk::Begins;
 
 const Walk walks[] = {
@@ -243,6 +263,14 @@ const Walk walks[] = {
            user.browse(1);
      }},
     {"CheckIn", checkIn},
+    {"StampTours", stampTours},
+    {"StampGift", stampGift},
+    {"CheckIns",
+     [](Walker& user) {
+       user.open(routes::NearCheckin{}), user.browse(1);
+       user.pressText("my_check_in_list"), user.browse(1);
+       user.press("btn_write_review_a.png");
+     }},
     {"Buttons",
      [](Walker& user) {
        user.press("title_right_now.png", screen().w - 50_w);

@@ -1,6 +1,8 @@
 #include "components/open_item.h"
 #include "managers/restart.h"
+#include "managers/scene_link.h"
 #include "routes/content.h"
+#include "routes/stamp.h"
 #include "support/test_app.h"
 
 namespace rovido {
@@ -36,6 +38,55 @@ TEST(Leaks, AThousandDetailsLeaveNothingBehind) {
     app.pressBack();
   }
   EXPECT_EQ(app.liveCounts(), before);
+}
+
+// Each is opened and closed a hundred times, every other time before its answers have come.
+TEST(Leaks, TheStampToursAndCheckInsLeaveNothingBehind) {
+  const StampInfo giftDue = StampInfo::read(Json::decode(R"({"id": "gyeongju-stamps",
+      "target_stamp_history_id": "run-5", "count_checkin": 3, "is_complete": false, "is_receive_gift": false,
+      "is_infoWebview": true, "gift_info": [{"gift_id": "gyeongju-postcards", "check_in_count": 3}]})"));
+  const struct {
+    const char* name;
+    std::function<void(TestApp&)> open;
+  } screens[] = {
+      {"detail", [](TestApp& app) { app.app().SL.moveScene(ElementType::stamp, {"seoul-stamps"}); }},
+      {"gift sheet",
+       [&giftDue](TestApp& app) {
+         app.app().go(routes::StampDetail{giftDue});
+         app.rest();
+         app.press(app.message("stamp_detail_gauge_press_gift_receive"));
+       }},
+      {"information",
+       [&giftDue](TestApp& app) {
+         app.app().go(routes::StampInfoPage{giftDue, [] {}});
+       }},
+      {"nearby check-ins", [](TestApp& app) { app.app().go(routes::NearCheckin{}); }},
+      {"check-ins",
+       [](TestApp& app) {
+         app.app().go(
+             routes::Checkin{.checkin_info = {CheckinInfo{.id = {"checkin-1"}, .is_review_write = false}},
+                             .user_id = app.app().USER_INFO.user_id});
+       }},
+  };
+  TestApp app;
+  launchQuietly(app);
+  app.moveTo({37.5735, 126.9941});  // with places nearby, but none to check in at
+  app.rest();
+  for (const auto& [name, open] : screens) {
+    SCOPED_TRACE(name);
+    const auto before = app.liveCounts();
+    for (int visit = 0; visit < 100; ++visit) {
+      open(app);
+      if (visit % 2 == 0) app.rest();
+      do app.frame();
+      while (app.ui().pageMoveState());
+      ASSERT_GT(app.ui().currentScene->size(), 1);
+      app.ui().currentScene->backScene();
+      app.rest();
+    }
+    EXPECT_EQ(app.liveCounts(), before);
+    EXPECT_FALSE(app.isLoading());
+  }
 }
 
 TEST(Leaks, AHundredSoftRestartsLeaveNothingBehind) {
