@@ -17,18 +17,29 @@ struct MypageInfo {
 };
 
 struct ArchiveSummary {
-  struct Kind {
+  // One kind of saved item: how many, and a picture of one of them.
+  struct Box {
+    static Box read(const Json& json);
+
     int count = 0;
+    std::optional<std::string> thumbnail;  // absent where the server sent none, or ""
+    std::string title;                     // the kind's display name; only contents have one
+  };
+  // A kind of content, under the server's key for it.
+  struct ContentKind {
+    std::string type;
+    Box box;
   };
 
   static ArchiveSummary read(const Json& json);
 
-  int total() const { return archive_course.count + archive_stamp.count + travel.count + experience.count; }
+  // What the my page counts: tours, courses, and places and experiences.
+  int total() const;
+  const Box* content(std::string_view type) const;
 
-  Kind archive_course;
-  Kind archive_stamp;
-  Kind travel;  // these two are of `archive_content`
-  Kind experience;
+  Box archive_stamp;
+  Box archive_course;
+  std::vector<ContentKind> archive_content;  // in the order in which the answer holds them
 };
 
 struct Unconfirmed {

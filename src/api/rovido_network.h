@@ -84,7 +84,7 @@ class RovidoNetwork final : public ApiClient {
   void getRegionRadarOverview(const CityCodes& city_codes, Reply<std::vector<RadarGroup>> reply);
   void getRadarOverview(int maxDistance, Position target, Reply<std::vector<RadarGroup>> reply);
   void getRadarList(int lastIndex, const std::string& search_type, const FilterValue& filter,
-                    Reply<UnreadAnswer> reply);
+                    Reply<FirstThousand<SearchHit>> reply);
   void getNearCheckin(Reply<FirstThousand<NearContent>> reply);
   void getNearContent(std::optional<int> lastIndex, const Id& view_content_id, std::optional<Position> target,
                       int count, Reply<FirstThousand<ContentInfo>> reply);
@@ -128,9 +128,9 @@ class RovidoNetwork final : public ApiClient {
   void isInterestReview(const Id& review_id, Reply<UnreadAnswer> reply);
   void isInterestEtc(const Id& etc_id, Reply<bool> reply);
   void getArchiveInfo(Reply<ArchiveSummary> reply);
-  void getArchiveCourse(int lastIndex, Reply<UnreadAnswer> reply);
-  void getArchiveContent(int lastIndex, const std::string& content_type, Reply<UnreadAnswer> reply);
-  void getArchiveStamp(int lastIndex, Reply<UnreadAnswer> reply);
+  void getArchiveCourse(int lastIndex, Reply<FirstThousand<CourseInfo>> reply);
+  void getArchiveContent(int lastIndex, const std::string& content_type, Reply<FirstThousand<ContentInfo>> reply);
+  void getArchiveStamp(int lastIndex, Reply<FirstThousand<StampInfo>> reply);
 
   // ---- Reviews, comments, followers and the my page.
 
@@ -157,7 +157,8 @@ class RovidoNetwork final : public ApiClient {
   void getCheckInList(const Id& target_user_id, Reply<FirstThousand<CheckinInfo>> reply);
   void getUserMypageInfo(const Id& target_user_id, Reply<MypageInfo> reply);
   void removeProfile(Reply<UnreadAnswer> reply);
-  void writeAnalysis(const Json& analysis_result, Reply<UnreadAnswer> reply);
+  // `analysis_result` is the JSON text of the six counts; the scores saved come back.
+  void writeAnalysis(const std::string& analysis_result, Reply<FirstThousand<double>> reply);
   std::string userImageAddress(const Id& user_id) const;
 
   // ---- The user's runs of stamp tours, and their gifts.

@@ -12,9 +12,12 @@ Identity Identity::read(const Json& json) {
           .settingLanguage = languageOfKey(json["settingLanguage"].text())};
 }
 
+FirstThousand<double> readTendencyScores(const Json& list) {
+  return list.list([](const Json& score) { return score.number().value_or(0); });
+}
+
 LoginInfo LoginInfo::read(const Json& json) {
-  const auto readScore = [](const Json& score) { return score.number().value_or(0); };
-  return {Identity::read(json["user_info"]), json["analysis_info"].list(readScore)};
+  return {Identity::read(json["user_info"]), readTendencyScores(json["analysis_info"])};
 }
 
 Json FacebookData::toJson() const {

@@ -20,6 +20,9 @@ struct Identity {
   std::optional<Language> settingLanguage;
 };
 
+// The six tendency scores, by category 1 to 6.
+FirstThousand<double> readTendencyScores(const Json& list);
+
 struct LoginInfo {
   static LoginInfo read(const Json& json);
 

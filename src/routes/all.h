@@ -37,13 +37,15 @@ using All =
          // map.h
          MapCourse, MapStamp, MapTravel, MapFeatured, MapNavi, MapTravelEtc, MapLocation,
          // mypage.h, order.h
-         Mypage, UserHome, Follower, Following, Archive, Analysis, AnalysisStep1, Order, OrderSheet, SaleList,
+         Mypage, UserHome, Follower, Following, Archive, ArchiveStamp, ArchiveCourse, ArchiveContent, Analysis,
+         AnalysisStep1, AnalysisStep2, Order, OrderSheet, SaleList,
          // pages.h, review.h
          Webview, InfoDetail, WeblinkDetail, Review, ReviewDetail, WriteReview,
          // search.h, settings.h
          SearchEngine, SearchMore, ChooseRegion, SearchRegion, Radar, RadarMore, Setting, Alram,
          // stamp.h
-         Stamp, StampDetail, StampInfoPage, MyStamp, Checkin, NearCheckin>;
+         Stamp, StampDetail, StampInfoPage, MyStamp, MyStampIng, MyStampEnd, ArchiveStampIng, ArchiveStampEnd,
+         Checkin, NearCheckin>;
 
 inline bool isRoute(std::string_view path) { return std::ranges::find(All::paths, path) != All::paths.end(); }
 

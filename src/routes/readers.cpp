@@ -26,6 +26,7 @@ void readValue(const Json& json, std::string& value) { value = json.text(); }
 void readValue(const Json& json, bool& value) { value = json.isTrue(); }
 void readValue(const Json& json, Id& value) { value = json.id(); }
 void readValue(const Json& json, double& value) { value = json.number().value_or(value); }
+void readValue(const Json& json, int& value) { value = json.integer(value); }
 void readValue(const Json& json, Sort& value) {
   value = readCode(
       json, {{"latest", Sort::latest}, {"local", Sort::local}, {"price", Sort::price}, {"hit", Sort::hit}},
@@ -162,8 +163,25 @@ Archive Archive::read(const Json& params) {
   return readParams<Archive>(params, "archive_info", &Archive::archive_info);
 }
 
+ArchiveStamp ArchiveStamp::read(const Json& params) {
+  return readParams<ArchiveStamp>(params, "archive_info", &ArchiveStamp::archive_info);
+}
+
+ArchiveCourse ArchiveCourse::read(const Json& params) {
+  return readParams<ArchiveCourse>(params, "archive_info", &ArchiveCourse::archive_info);
+}
+
+ArchiveContent ArchiveContent::read(const Json& params) {
+  return readParams<ArchiveContent>(params, "title", &ArchiveContent::title, "type", &ArchiveContent::type,
+                                    "archive_info", &ArchiveContent::archive_info);
+}
+
 // A function cannot come as JSON: these open without their opener's callback.
+Analysis Analysis::read(const Json&) { return {}; }
 AnalysisStep1 AnalysisStep1::read(const Json&) { return {}; }
+AnalysisStep2 AnalysisStep2::read(const Json& params) {
+  return readParams<AnalysisStep2>(params, "result", &AnalysisStep2::result);
+}
 ChooseRegion ChooseRegion::read(const Json&) { return {}; }
 
 Order Order::read(const Json& params) { return withInfo<Order>(params); }
@@ -199,6 +217,16 @@ StampInfoPage StampInfoPage::read(const Json& params) { return withInfo<StampInf
 MyStamp MyStamp::read(const Json& params) {
   return readParams<MyStamp>(params, "history_info", &MyStamp::history_info);
 }
+
+template <class Route>
+Route withRuns(const Json& params) {
+  return readParams<Route>(params, "stamp_history_info", &Route::stamp_history_info);
+}
+
+MyStampIng MyStampIng::read(const Json& params) { return withRuns<MyStampIng>(params); }
+MyStampEnd MyStampEnd::read(const Json& params) { return withRuns<MyStampEnd>(params); }
+ArchiveStampIng ArchiveStampIng::read(const Json& params) { return withRuns<ArchiveStampIng>(params); }
+ArchiveStampEnd ArchiveStampEnd::read(const Json& params) { return withRuns<ArchiveStampEnd>(params); }
 
 Checkin Checkin::read(const Json& params) {
   return readParams<Checkin>(params, "checkin_info", &Checkin::checkin_info, "user_id", &Checkin::user_id,

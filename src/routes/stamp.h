@@ -30,8 +30,32 @@ struct StampInfoPage {
 struct MyStamp {
   static constexpr std::string_view path = "scenes.sc_my_stamp";
   static MyStamp read(const Json& params);
-
   StampHistoryCounts history_info;
+};
+
+// The user's runs, ongoing or completed, the first page with them. The archive's pair are older copies.
+struct MyStampIng {
+  static constexpr std::string_view path = "scenes.sc_my_stamp_ing";
+  static MyStampIng read(const Json& params);
+  std::vector<StampHistoryInfo> stamp_history_info;
+};
+
+struct MyStampEnd {
+  static constexpr std::string_view path = "scenes.sc_my_stamp_end";
+  static MyStampEnd read(const Json& params);
+  std::vector<StampHistoryInfo> stamp_history_info;
+};
+
+struct ArchiveStampIng {
+  static constexpr std::string_view path = "scenes.sc_archive_stamp_ing";
+  static ArchiveStampIng read(const Json& params);
+  std::vector<StampHistoryInfo> stamp_history_info;
+};
+
+struct ArchiveStampEnd {
+  static constexpr std::string_view path = "scenes.sc_archive_stamp_end";
+  static ArchiveStampEnd read(const Json& params);
+  std::vector<StampHistoryInfo> stamp_history_info;
 };
 
 struct Checkin {

@@ -105,10 +105,13 @@ void RovidoNetwork::getRadarOverview(int maxDistance, Position target, Reply<std
 }
 
 void RovidoNetwork::getRadarList(int lastIndex, const std::string& search_type, const FilterValue& filter,
-                                 Reply<UnreadAnswer> reply) {
+                                 Reply<FirstThousand<SearchHit>> reply) {
+  const auto read = [kind = listKindOf(search_type)](const Json& response) {
+    return response["search_info"].list([kind](const Json& hit) { return readSearchHit(hit, kind); });
+  };
   call({"getRadarList",
         {{"lastIndex", lastIndex}, {"search_type", search_type}, {"filter_option", filter.toJson()}}},
-       std::move(reply), unread);
+       std::move(reply), read);
 }
 
 void RovidoNetwork::getNearCheckin(Reply<FirstThousand<NearContent>> reply) {

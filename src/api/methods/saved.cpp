@@ -72,18 +72,18 @@ void RovidoNetwork::getArchiveInfo(Reply<ArchiveSummary> reply) {
   call({"getArchiveInfo"}, std::move(reply), recordAt<ArchiveSummary>("archive_info"));
 }
 
-void RovidoNetwork::getArchiveCourse(int lastIndex, Reply<UnreadAnswer> reply) {
-  call({"getArchiveCourse", {{"lastIndex", lastIndex}}}, std::move(reply), unread);
+void RovidoNetwork::getArchiveCourse(int lastIndex, Reply<FirstThousand<CourseInfo>> reply) {
+  call({"getArchiveCourse", {{"lastIndex", lastIndex}}}, std::move(reply), listAt<CourseInfo>("archive_info"));
 }
 
 void RovidoNetwork::getArchiveContent(int lastIndex, const std::string& content_type,
-                                      Reply<UnreadAnswer> reply) {
+                                      Reply<FirstThousand<ContentInfo>> reply) {
   call({"getArchiveContent", {{"lastIndex", lastIndex}, {"content_type", content_type}}}, std::move(reply),
-       unread);
+       listAt<ContentInfo>("archive_info"));
 }
 
-void RovidoNetwork::getArchiveStamp(int lastIndex, Reply<UnreadAnswer> reply) {
-  call({"getArchiveStamp", {{"lastIndex", lastIndex}}}, std::move(reply), unread);
+void RovidoNetwork::getArchiveStamp(int lastIndex, Reply<FirstThousand<StampInfo>> reply) {
+  call({"getArchiveStamp", {{"lastIndex", lastIndex}}}, std::move(reply), listAt<StampInfo>("stamp_info"));
 }
 
 }  // namespace rovido

@@ -111,9 +111,10 @@ void RovidoNetwork::removeProfile(Reply<UnreadAnswer> reply) {
   call({"removeProfile"}, std::move(reply), unread);
 }
 
-void RovidoNetwork::writeAnalysis(const Json& analysis_result, Reply<UnreadAnswer> reply) {
+void RovidoNetwork::writeAnalysis(const std::string& analysis_result, Reply<FirstThousand<double>> reply) {
+  const auto read = [](const Json& response) { return readTendencyScores(response["result_save"]["result"]); };
   call({.method = "writeAnalysis", .fields = {{"analysis_result", analysis_result}}, .after = reloadMypage()},
-       std::move(reply), unread);
+       std::move(reply), read);
 }
 
 std::string RovidoNetwork::userImageAddress(const Id& user_id) const {
