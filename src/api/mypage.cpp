@@ -9,7 +9,6 @@ std::optional<int> readCounter(const Json& json) {
   return json.number() ? std::optional(json.integer()) : std::nullopt;
 }
 
-
 }  // namespace
 
 MypageInfo MypageInfo::read(const Json& json) {

@@ -129,7 +129,8 @@ class RovidoNetwork final : public ApiClient {
   void isInterestEtc(const Id& etc_id, Reply<bool> reply);
   void getArchiveInfo(Reply<ArchiveSummary> reply);
   void getArchiveCourse(int lastIndex, Reply<FirstThousand<CourseInfo>> reply);
-  void getArchiveContent(int lastIndex, const std::string& content_type, Reply<FirstThousand<ContentInfo>> reply);
+  void getArchiveContent(int lastIndex, const std::string& content_type,
+                         Reply<FirstThousand<ContentInfo>> reply);
   void getArchiveStamp(int lastIndex, Reply<FirstThousand<StampInfo>> reply);
 
   // ---- Reviews, comments, followers and the my page.

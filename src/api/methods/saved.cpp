@@ -73,7 +73,8 @@ void RovidoNetwork::getArchiveInfo(Reply<ArchiveSummary> reply) {
 }
 
 void RovidoNetwork::getArchiveCourse(int lastIndex, Reply<FirstThousand<CourseInfo>> reply) {
-  call({"getArchiveCourse", {{"lastIndex", lastIndex}}}, std::move(reply), listAt<CourseInfo>("archive_info"));
+  call({"getArchiveCourse", {{"lastIndex", lastIndex}}}, std::move(reply),
+       listAt<CourseInfo>("archive_info"));
 }
 
 void RovidoNetwork::getArchiveContent(int lastIndex, const std::string& content_type,

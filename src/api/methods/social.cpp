@@ -112,7 +112,9 @@ void RovidoNetwork::removeProfile(Reply<UnreadAnswer> reply) {
 }
 
 void RovidoNetwork::writeAnalysis(const std::string& analysis_result, Reply<FirstThousand<double>> reply) {
-  const auto read = [](const Json& response) { return readTendencyScores(response["result_save"]["result"]); };
+  const auto read = [](const Json& response) {
+    return readTendencyScores(response["result_save"]["result"]);
+  };
   call({.method = "writeAnalysis", .fields = {{"analysis_result", analysis_result}}, .after = reloadMypage()},
        std::move(reply), read);
 }
