@@ -64,5 +64,19 @@ TEST_F(PagedListTest, AnEmptyFirstPageShowsTheListsOwnTextUntilRowsCome) {
   }
 }
 
+TEST_F(PagedListTest, APageAskedForBeforeTheLatestReloadIsDropped) {
+  PagedList<int>& list = build({.overlaid = PagingRules::Pages::all});
+  list.loadNextPage();
+  list.reload();
+  EXPECT_TRUE(app.app().LoadingLayer.state());
+  answer({1, 2});
+  EXPECT_FALSE(app.sees("Row 1")) << "the stale page";
+  EXPECT_TRUE(app.app().LoadingLayer.state()) << "the reload still waits";
+  answer({3});
+  EXPECT_TRUE(app.sees("Row 3"));
+  EXPECT_EQ(list.records(), std::vector{3});
+  EXPECT_FALSE(app.app().LoadingLayer.state());
+}
+
 }  // namespace
 }  // namespace rovido
