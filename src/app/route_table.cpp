@@ -37,6 +37,8 @@
 #include "scenes/map/map_location.h"
 #include "scenes/map/map_navi.h"
 #include "scenes/map/map_travel_etc.h"
+#include "scenes/mypage/archive.h"
+#include "scenes/mypage/my_stamp.h"
 #include "scenes/mypage/mypage.h"
 #include "scenes/pages/info_detail.h"
 #include "scenes/pages/weblink_detail.h"
@@ -92,6 +94,11 @@ void addScreens(Services& app) {
   screen<Stamp, scenes::StampList>(app);
   screen<StampDetail, scenes::StampDetail>(app);
   screen<StampInfoPage, scenes::StampInfoPage>(app);
+  screen<MyStamp, scenes::MyStamp>(app);
+  screen<MyStampIng, scenes::MyStampIng>(app);
+  screen<MyStampEnd, scenes::MyStampEnd>(app);
+  screen<ArchiveStampIng, scenes::ArchiveStampIng>(app);
+  screen<ArchiveStampEnd, scenes::ArchiveStampEnd>(app);
   screen<Checkin, scenes::Checkin>(app);
   screen<NearCheckin, scenes::NearCheckin>(app);
   screen<TravelGoods, scenes::TravelGoods>(app);
@@ -108,6 +115,10 @@ void addScreens(Services& app) {
   screen<MapTravelEtc, scenes::MapTravelEtc>(app);
   screen<MapLocation, scenes::MapLocation>(app);
   screen<Mypage, scenes::Mypage>(app);
+  screen<Archive, scenes::Archive>(app);
+  screen<ArchiveStamp, scenes::ArchiveStamp>(app);
+  screen<ArchiveCourse, scenes::ArchiveCourse>(app);
+  screen<ArchiveContent, scenes::ArchiveContent>(app);
 }
 
 }  // namespace rovido
