@@ -19,6 +19,7 @@
 #include "scenes/account/nickname.h"
 #include "scenes/account/signin.h"
 #include "scenes/account/signup.h"
+#include "scenes/analysis/analysis.h"
 #include "scenes/checkin/checkin.h"
 #include "scenes/checkin/near_checkin.h"
 #include "scenes/content/detail/content_detail.h"
@@ -108,6 +109,7 @@ void addScreens(Services& app) {
   screen<MapTravelEtc, scenes::MapTravelEtc>(app);
   screen<MapLocation, scenes::MapLocation>(app);
   screen<Mypage, scenes::Mypage>(app);
+  screen<Analysis, scenes::Analysis>(app);
 }
 
 }  // namespace rovido
