@@ -19,6 +19,7 @@
 #include "scenes/account/nickname.h"
 #include "scenes/account/signin.h"
 #include "scenes/account/signup.h"
+#include "scenes/analysis/analysis.h"
 #include "scenes/checkin/checkin.h"
 #include "scenes/checkin/near_checkin.h"
 #include "scenes/content/detail/content_detail.h"
@@ -119,6 +120,7 @@ void addScreens(Services& app) {
   screen<ArchiveStamp, scenes::ArchiveStamp>(app);
   screen<ArchiveCourse, scenes::ArchiveCourse>(app);
   screen<ArchiveContent, scenes::ArchiveContent>(app);
+  screen<Analysis, scenes::Analysis>(app);
 }
 
 }  // namespace rovido
