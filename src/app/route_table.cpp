@@ -45,6 +45,8 @@
 #include "scenes/pages/weblink_detail.h"
 #include "scenes/pages/webview.h"
 #include "scenes/search/choose_region.h"
+#include "scenes/search/radar.h"
+#include "scenes/search/radar_more.h"
 #include "scenes/search/search_engine.h"
 #include "scenes/search/search_more.h"
 #include "scenes/search/search_region.h"
@@ -108,6 +110,8 @@ void addScreens(Services& app) {
   screen<SearchMore, scenes::SearchMore>(app);
   screen<ChooseRegion, scenes::ChooseRegion>(app);
   screen<SearchRegion, scenes::SearchRegion>(app);
+  screen<Radar, scenes::Radar>(app);
+  screen<RadarMore, scenes::RadarMore>(app);
   screen<MapCourse, scenes::ItemMap<MapCourse, MapItem::course>>(app);
   screen<MapStamp, scenes::ItemMap<MapStamp, MapItem::stamp>>(app);
   screen<MapTravel, scenes::ItemMap<MapTravel, MapItem::content>>(app);
