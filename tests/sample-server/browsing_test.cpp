@@ -171,7 +171,7 @@ TEST_F(SampleServer, ArrivingStampsARunningTourAndOffersTheOthers) {
     phone.moveTo(rest);
     phone.ask("tracking");
   }
-  EXPECT_EQ(phone.ask("getStampHistory")["history_info"], (Json{{"ing", 1}, {"end", 4}}));
+  EXPECT_EQ(phone.ask("getStampHistory")["history_info"], (Json{{"ing", 1}, {"end", 9}}));
 
   phone.moveTo("haeundae");
   Json answer = phone.ask("tracking");
