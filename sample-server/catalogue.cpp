@@ -47,6 +47,7 @@ Item readItem(Kind kind, const Json& entry, const Json& sections) {
   for (const Json& tier : entry.value("gifts", Json::array())) item.gifts.push_back({tier.at(0), tier.at(1)});
   item.canRepeat = entry.value("again", false);
   item.hasOwnStamp = entry.value("ownStamp", false);
+  item.isWithdrawn = entry.value("withdrawn", false);
   if (!item.cities.empty()) item.address = sections.at("cities").at(item.cities.front());
 
   item.searchText = item.title + "|" + item.subtitle + "|" + item.address;
@@ -131,7 +132,7 @@ const Item* Catalogue::find(std::string_view elementType, std::string_view id) c
 }
 
 Items Catalogue::all(Kind kind) const {
-  return select(inOrder_, [kind](const Item& item) { return item.kind == kind; });
+  return select(inOrder_, [kind](const Item& item) { return item.kind == kind && !item.isWithdrawn; });
 }
 
 Items Catalogue::checkInSpots() const { return select(inOrder_, std::mem_fn(&Item::isCheckInSpot)); }

@@ -64,11 +64,16 @@ struct Item {
   std::vector<GiftTier> gifts;   // of a tour
   bool canRepeat = false;        // a tour that may be run again once a run is over
   bool hasOwnStamp = false;      // a tour whose stamps have a picture of their own
+  bool isWithdrawn = false;      // no list shows it any more, but it opens for those who saved it
   std::string searchText;        // every word that finds it, in all languages, in lower case
   const Json* fields = nullptr;  // further fields of its record, as the catalogue spells them
 
   bool isContent() const { return kind <= Kind::accommodation; }
-  bool isCheckInSpot() const { return kind == Kind::travel || !parentsOf(Kind::stamp).empty(); }
+  bool isCheckInSpot() const {
+    return !isWithdrawn && (kind == Kind::travel || !parentsOf(Kind::stamp).empty());
+  }
+  // A tour that has no places yet: the radar shows it, but it is not a hit.
+  bool isComingSoon() const { return kind == Kind::stamp && children.empty(); }
   std::string elementType() const { return isContent() ? "content" : nameOf(kind); }
   Items parentsOf(Kind wanted) const;
 };
@@ -82,7 +87,7 @@ class Catalogue {
   const Item* find(std::string_view id) const;
   const Item* find(std::string_view elementType, std::string_view id) const;
 
-  // In the catalogue's order, which counts as newest first.
+  // In the catalogue's order, which counts as newest first; withdrawn items are left out.
   Items all(Kind kind) const;
   Items checkInSpots() const;
 

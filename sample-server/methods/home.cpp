@@ -1,4 +1,6 @@
 // The two tabs that editors arrange: home and experiences.
+#include <array>
+
 #include "sample-server/methods/methods.h"
 
 namespace rovido::sample {
@@ -47,15 +49,21 @@ Json getBestCourse(Call& call) {
   return {{"course_info", pageOf(call, byPopularity(call.store, catalogue().all(Kind::course)))}};
 }
 
-// The favourites of both categories in turn.
+// Every place of the two categories, the favourites of each in turn.
 Json getRecommend(Call& call) {
-  const Items favourites = byPopularity(call.store, catalogue().all(Kind::travel));
+  std::array<Items, 2> categories;
+  for (const Item* place : byPopularity(call.store, catalogue().all(Kind::travel))) {
+    if (place->type == call["recommend_1"]) {
+      categories[0].push_back(place);
+    } else if (place->type == call["recommend_2"]) {
+      categories[1].push_back(place);
+    }
+  }
   Items picks;
-  for (const char* field : {"recommend_1", "recommend_2", "recommend_1", "recommend_2", "recommend_1"}) {
-    const auto next = std::ranges::find_if(favourites, [&](const Item* place) {
-      return place->type == call[field] && std::ranges::count(picks, place) == 0;
-    });
-    if (next != favourites.end()) picks.push_back(*next);
+  for (std::size_t rank = 0; rank < std::max(categories[0].size(), categories[1].size()); ++rank) {
+    for (const Items& category : categories) {
+      if (rank < category.size()) picks.push_back(category[rank]);
+    }
   }
   return {{"content_info", recordsOf(call, picks)}};
 }

@@ -1,4 +1,4 @@
-// Paged and filtered lists, and the searches by keyword and by region.
+// Paged and filtered lists, and the searches by keyword, by region and around the phone.
 #include "sample-server/methods/methods.h"
 
 namespace rovido::sample {
@@ -16,6 +16,13 @@ constexpr Group groups[] = {
     {Kind::experience, "result_content"}, {Kind::accommodation, "result_content"},
     {Kind::stamp, "result_stamp"},
 };
+
+const Group& groupOf(const std::string& searchType) {
+  for (const Group& group : groups) {
+    if (nameOf(group.kind) == searchType) return group;
+  }
+  throw Refusal{"Unknown search_type"};
+}
 
 // Each of these narrows nothing while it is empty.
 struct Filter {
@@ -92,19 +99,87 @@ Json search(Call& call) { return overview(call, {.words = lowerCase(call["str"])
 Json getSearchList(Call& call) {
   Filter filter = filterOf(call);
   filter.words = lowerCase(call["search_string"]);
-  for (const Group& group : groups) {
-    if (nameOf(group.kind) != call["search_type"]) continue;
-    return {{"search_info", pageOf(call, find(call, group.kind, filter))}};
-  }
-  throw Refusal{"Unknown search_type"};
+  return {{"search_info", pageOf(call, find(call, groupOf(call["search_type"]).kind, filter))}};
 }
 
 Json getRegionRadarOverview(Call& call) {
   return overview(call, {.cities = codesOf(jsonField(call, "code_citys"))});
 }
 
+// The radar widens its search through these radii, in kilometres, until it finds something.
+constexpr double radarSteps[] = {30, 50, 100};
+
+Items radarHits(Kind kind, Position at, double metres) {
+  Items hits = nearest(catalogue().all(kind), at, metres);
+  std::erase_if(hits, std::mem_fn(&Item::isComingSoon));
+  return hits;
+}
+
+std::size_t countHits(Position at, double metres) {
+  std::size_t total = 0;
+  for (const Group& group : groups) total += radarHits(group.kind, at, metres).size();
+  return total;
+}
+
+// What a group's cards show: the nearest of its hits, of the tours in reach that have no places yet, and of
+// the notices in reach, which are of a kind that this app has no card for. Only the hits count.
+Json radarGroup(const Call& call, Kind kind, Position at, double metres) {
+  const Items hits = radarHits(kind, at, metres);
+  std::vector<std::pair<double, Json>> shown;
+  for (const Item* item : nearest(catalogue().all(kind), at, metres)) {
+    shown.emplace_back(metresBetween(at, item->position), elementOf(call, *item));
+  }
+  for (const Json& notice : catalogue().section("notices")) {
+    const double distance = metresBetween(at, {notice.at("at").at(0), notice.at("at").at(1)});
+    if (notice.at("kind") != nameOf(kind) || distance > metres) continue;
+    Json element = expand(call, notice);
+    element.erase("at");
+    element.erase("kind");
+    element["element_type"] = "notice";
+    shown.emplace_back(distance, std::move(element));
+  }
+  if (shown.empty()) return nullptr;
+  std::ranges::stable_sort(shown, {}, &std::pair<double, Json>::first);
+  Json cards = Json::array();
+  for (auto& [distance, element] : slice(shown, 0, cardsInGroup)) cards.push_back(std::move(element));
+  return {{"name", call.say(headingOf(kind))}, {"count", hits.size()}, {"data", cards}};
+}
+
+Json getRadarOverview(Call& call) {
+  const auto kilometres = parseNumber<double>(call["maxDistance"]);
+  const bool isPlaceGiven = !call["target_lat"].empty() && !call["target_lon"].empty();
+  const auto target = isPlaceGiven ? call.position("target_lat", "target_lon") : std::nullopt;
+  if (!kilometres || !(*kilometres > 0)) throw Refusal{"maxDistance is not a distance in kilometres"};
+  if (!target) throw Refusal{"target_lat and target_lon do not name a place"};
+  Json answer;
+  for (const Group& group : groups) {
+    Json& result = answer.emplace(group.result, Json::object()).first.value();
+    Json found = radarGroup(call, group.kind, *target, *kilometres * 1000);
+    if (!found.is_null()) result[nameOf(group.kind)] = std::move(found);
+  }
+  return answer;
+}
+
+// Carries no radius. Without cities, it holds the group's hits within the radius at which the radar
+// stops around the caller: the first of its steps that finds anything.
+Json getRadarList(Call& call) {
+  const Filter filter = filterOf(call);
+  const Group& group = groupOf(call["search_type"]);
+  Items found = find(call, group.kind, filter);
+  if (const auto phone = call.position(); phone && filter.cities.empty()) {
+    const auto reaches = [&](double km) { return countHits(*phone, km * 1000) > 0; };
+    const auto step = std::ranges::find_if(radarSteps, reaches);
+    const double metres = step == std::end(radarSteps) ? -1 : *step * 1000;
+    std::erase_if(found, [&](const Item* item) {
+      return item->isComingSoon() || metresBetween(*phone, item->position) > metres;
+    });
+  }
+  return {{"search_info", pageOf(call, found)}};
+}
+
 Json getNearContent(Call& call) {
-  const auto target = call.position("target_lat", "target_lon");
+  const bool isPlaceGiven = !call["target_lat"].empty() && !call["target_lon"].empty();
+  const auto target = isPlaceGiven ? call.position("target_lat", "target_lon") : std::nullopt;
   Items places = target ? nearest(catalogue().all(Kind::travel), *target) : Items();
   std::erase(places, catalogue().find(call["view_content_id"]));
   return {{"near_content", pageOf(call, places, call.count("count", pageSize))}};
@@ -119,6 +194,8 @@ Methods listMethods() {
           {"search", Access::visitor, search},
           {"getSearchList", Access::visitor, getSearchList},
           {"getRegionRadarOverview", Access::visitor, getRegionRadarOverview},
+          {"getRadarOverview", Access::visitor, getRadarOverview},
+          {"getRadarList", Access::visitor, getRadarList},
           {"getNearContent", Access::visitor, getNearContent}};
 }
 

@@ -1,4 +1,4 @@
-// A user's page: profile, counters, followers and unread badges.
+// A user's page: profile, counters, followers, unread badges and the tendency test's result.
 #include "sample-server/methods/methods.h"
 
 namespace rovido::sample {
@@ -47,6 +47,26 @@ Json uploadUserProfile(Call& call) {
   return Json::object();
 }
 
+// The test counts the picks of each of its six categories: at most five pairs and three stages pick one.
+constexpr std::size_t categories = 6;
+constexpr int mostPicks = 8;
+
+// The result comes as the JSON text of the six counts, and is read as that: once.
+Json writeAnalysis(Call& call) {
+  const Json counts = Json::parse(call["analysis_result"], nullptr, false);
+  const auto isCount = [](const Json& count) {
+    return count.is_number_integer() && count >= 0 && count <= mostPicks;
+  };
+  if (!counts.is_array() || counts.size() != categories || !std::ranges::all_of(counts, isCount)) {
+    throw Refusal{
+        "검사 결과를 읽을 수 없습니다.|The test result could not be read.|"
+        "診断結果を読み込めませんでした。|无法读取测试结果。"};
+  }
+  call.user->tendency = counts.get<std::vector<int>>();
+  call.store.save();
+  return {{"result_save", {{"result", call.user->tendency}}}};
+}
+
 }  // namespace
 
 Json getUnconfirmed(Call& call) {
@@ -62,7 +82,8 @@ Methods myPageMethods() {
           {"getUserMypageInfo", Access::visitor, getUserMypageInfo},
           {"getFollowerList", Access::visitor, getFollowerList},
           {"getFollowingList", Access::visitor, getFollowingList},
-          {"uploadUserProfile", Access::upload, uploadUserProfile}};
+          {"uploadUserProfile", Access::upload, uploadUserProfile},
+          {"writeAnalysis", Access::member, writeAnalysis}};
 }
 
 }  // namespace rovido::sample

@@ -19,14 +19,32 @@ Json isSaved(const Call& call, const std::string& type) {
   return {{"is_interest", call.user && contains(call.user->saved, call[type + "_id"])}};
 }
 
-Json shelf(const Call& call, Kind kind) {
+// The boxes of contents, by the key that the phone sends back as `content_type`.
+struct Shelf {
+  std::string_view key;
+  Kind kind;
+};
+
+constexpr Shelf contentShelves[] = {
+    {"travel", Kind::travel}, {"experience", Kind::experience}, {"guest_house", Kind::accommodation}};
+
+// Newest first. Withdrawn items are counted, since they are still saved, but no list shows them.
+Items savedOf(const Call& call, Kind kind, bool withWithdrawn = false) {
   Items saved;
-  for (const std::string& id : call.user->saved) {
-    if (const Item* item = catalogue().find(id); item && item->kind == kind) saved.push_back(item);
+  for (const std::string& id : call.user ? call.user->saved : Ids()) {
+    const Item* item = catalogue().find(id);
+    if (item && item->kind == kind && (withWithdrawn || !item->isWithdrawn)) saved.push_back(item);
   }
-  return {{"title", call.say(headingOf(kind))},
-          {"count", saved.size()},
-          {"thumbnail", saved.empty() ? "" : expand(call, "@" + saved.front()->photos.at(0) + "_shade")}};
+  return saved;
+}
+
+Json shelf(const Call& call, Kind kind) {
+  const Items saved = savedOf(call, kind, /*withWithdrawn=*/true);
+  const auto pictured = std::ranges::find_if(saved, [](const Item* item) { return !item->photos.empty(); });
+  return {
+      {"title", call.say(headingOf(kind))},
+      {"count", saved.size()},
+      {"thumbnail", pictured == saved.end() ? "" : expand(call, "@" + (*pictured)->photos[0] + "_shade")}};
 }
 
 Json getArchiveInfo(Call& call) {
@@ -34,10 +52,18 @@ Json getArchiveInfo(Call& call) {
   summary["archive_course"] = shelf(call, Kind::course);
   summary["archive_stamp"] = shelf(call, Kind::stamp);
   Json& contents = summary["archive_content"];
-  contents["travel"] = shelf(call, Kind::travel);
-  contents["experience"] = shelf(call, Kind::experience);
-  contents["accommodation"] = shelf(call, Kind::accommodation);
+  for (const Shelf& kind : contentShelves) contents[kind.key] = shelf(call, kind.kind);
   return {{"archive_info", summary}};
+}
+
+Json getArchiveStamp(Call& call) { return {{"stamp_info", pageOf(call, savedOf(call, Kind::stamp))}}; }
+
+Json getArchiveCourse(Call& call) { return {{"archive_info", pageOf(call, savedOf(call, Kind::course))}}; }
+
+Json getArchiveContent(Call& call) {
+  const auto shelf = std::ranges::find(contentShelves, call["content_type"], &Shelf::key);
+  if (shelf == std::end(contentShelves)) throw Refusal{"Unknown content_type"};
+  return {{"archive_info", pageOf(call, savedOf(call, shelf->kind))}};
 }
 
 }  // namespace
@@ -51,7 +77,10 @@ Methods savedMethods() {
           {"isInterestCourse", Access::visitor, [](Call& call) { return isSaved(call, "course"); }},
           {"isInterestFeatured", Access::visitor, [](Call& call) { return isSaved(call, "featured"); }},
           {"isInterestStamp", Access::visitor, [](Call& call) { return isSaved(call, "stamp"); }},
-          {"getArchiveInfo", Access::user, getArchiveInfo}};
+          {"getArchiveInfo", Access::user, getArchiveInfo},
+          {"getArchiveStamp", Access::user, getArchiveStamp},
+          {"getArchiveCourse", Access::user, getArchiveCourse},
+          {"getArchiveContent", Access::user, getArchiveContent}};
 }
 
 }  // namespace rovido::sample

@@ -1,4 +1,4 @@
-// A stamp tour's detail, starting a run of it, and the gift that a run earns.
+// A stamp tour's detail, starting a run of it, the gift that a run earns, and the user's runs.
 #include "sample-server/methods/methods.h"
 
 namespace rovido::sample {
@@ -69,13 +69,42 @@ Json receiveGift(Call& call) {
   return Json::object();
 }
 
+// The caller's runs, newest first, of tours that the catalogue still has.
+std::vector<const Run*> runsOf(const Call& call, bool completed) {
+  std::vector<const Run*> runs = allBy(call.store.runs, &Run::user, call.userId());
+  std::erase_if(runs, [completed](const Run* run) {
+    return !catalogue().find("stamp", run->tour) || isComplete(*run) != completed;
+  });
+  return runs;
+}
+
+Json getStampHistory(Call& call) {
+  return {{"history_info", {{"ing", runsOf(call, false).size()}, {"end", runsOf(call, true).size()}}}};
+}
+
+// A run as its card reads it: the tour as it stands in that run, under the run's id.
+Json getStampHistoryList(Call& call) {
+  const std::string& completed = call["is_complete"];
+  if (completed != "Y" && completed != "N") throw Refusal{"is_complete is neither Y nor N"};
+  Json list = Json::array();
+  for (const Run* run : slice(runsOf(call, completed == "Y"), call.count("lastIndex"), pageSize)) {
+    const Item& tour = *catalogue().find("stamp", run->tour);
+    Json& record = list.emplace_back(recordOf(call, tour, *run));
+    record["id"] = run->id;
+    record["stamp_id"] = tour.id;
+  }
+  return {{"stamp_history_info", list}};
+}
+
 }  // namespace
 
 Methods stampMethods() {
   return {{"getStampDetail", Access::visitor, getStampDetail},
           {"beganStamp", Access::member, beganStamp},
           {"getGiftInfo", Access::visitor, getGiftInfo},
-          {"receiveGift", Access::member, receiveGift}};
+          {"receiveGift", Access::member, receiveGift},
+          {"getStampHistory", Access::user, getStampHistory},
+          {"getStampHistoryList", Access::user, getStampHistoryList}};
 }
 
 }  // namespace rovido::sample

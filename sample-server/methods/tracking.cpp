@@ -87,20 +87,13 @@ Json getTravelCheckInList(Call& call) {
   return {{"checkin_info", list}};
 }
 
-Json getStampHistory(Call& call) {
-  const auto runs = allBy(call.store.runs, &Run::user, call.user->id);
-  const auto ended = std::ranges::count_if(runs, [](const Run* run) { return isComplete(*run); });
-  return {{"history_info", {{"ing", std::ssize(runs) - ended}, {"end", ended}}}};
-}
-
 }  // namespace
 
 Methods trackingMethods() {
   return {{"tracking", Access::user, tracking},
           {"getNearCheckin", Access::visitor, getNearCheckin},
           {"getCheckInList", Access::visitor, getCheckInList},
-          {"getTravelCheckInList", Access::user, getTravelCheckInList},
-          {"getStampHistory", Access::user, getStampHistory}};
+          {"getTravelCheckInList", Access::user, getTravelCheckInList}};
 }
 
 }  // namespace rovido::sample
