@@ -19,6 +19,8 @@
 #include "scenes/account/nickname.h"
 #include "scenes/account/signin.h"
 #include "scenes/account/signup.h"
+#include "scenes/analysis/analysis_step_1.h"
+#include "scenes/analysis/analysis_step_2.h"
 #include "scenes/checkin/checkin.h"
 #include "scenes/checkin/near_checkin.h"
 #include "scenes/content/detail/content_detail.h"
@@ -108,6 +110,8 @@ void addScreens(Services& app) {
   screen<MapTravelEtc, scenes::MapTravelEtc>(app);
   screen<MapLocation, scenes::MapLocation>(app);
   screen<Mypage, scenes::Mypage>(app);
+  screen<AnalysisStep1, scenes::AnalysisStep1>(app);
+  screen<AnalysisStep2, scenes::AnalysisStep2>(app);
 }
 
 }  // namespace rovido
