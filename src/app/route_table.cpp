@@ -20,6 +20,8 @@
 #include "scenes/account/signin.h"
 #include "scenes/account/signup.h"
 #include "scenes/analysis/analysis.h"
+#include "scenes/analysis/analysis_step_1.h"
+#include "scenes/analysis/analysis_step_2.h"
 #include "scenes/checkin/checkin.h"
 #include "scenes/checkin/near_checkin.h"
 #include "scenes/content/detail/content_detail.h"
@@ -125,6 +127,8 @@ void addScreens(Services& app) {
   screen<ArchiveCourse, scenes::ArchiveCourse>(app);
   screen<ArchiveContent, scenes::ArchiveContent>(app);
   screen<Analysis, scenes::Analysis>(app);
+  screen<AnalysisStep1, scenes::AnalysisStep1>(app);
+  screen<AnalysisStep2, scenes::AnalysisStep2>(app);
 }
 
 }  // namespace rovido
