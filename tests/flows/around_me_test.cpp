@@ -1,7 +1,9 @@
 // Around the traveller and about the traveller, on the sample server: the radius search to each of its
 // endings with slow answers, a group's full list, the tendency test with back pressed at every stage, its
 // result, and the member's runs and saved items page by page. On both phones.
+#include "base/screen.h"
 #include "managers/published.h"
+#include "managers/restart.h"
 #include "routes/home.h"
 #include "routes/mypage.h"
 #include "routes/search.h"
@@ -203,10 +205,123 @@ TEST_P(MemberAroundMe, EachKindOfSavedItemOpensAndPages) {
   EXPECT_EQ(app.topScreen(), routes::Archive::path);
 }
 
+class TheTendencyTest : public AroundMe {
+ protected:
+  void SetUp() override {
+    AroundMe::SetUp();
+    before = app.app().published.ANALYSIS.value();
+    const auto [first, second] = calcAnalisys(before);
+    pair = std::to_string(first) + "_" + std::to_string(second);
+  }
+
+  void openTheResultFromHome() {
+    app.selectTab(1);
+    app.scrollTo(app.message("my_recommend_travel"));
+    app.press(app.message("my_recommend_travel"));
+    ASSERT_EQ(app.topScreen(), routes::Analysis::path);
+  }
+  void startAgain() {
+    app.press("common/btn_more_a.png");
+    app.press(app.message("setting_tendency"));
+    ASSERT_EQ(app.topScreen(), routes::AnalysisStep1::path);
+  }
+  void pickUpper(int pairs) {
+    for (int pick = 0; pick < pairs; ++pick) {
+      app.tap(Point{screen().centerX, screen().h / 4});
+      app.rest();
+    }
+  }
+  // The first photo of a stage, shopping.
+  void pickFirstAndGoOn(const char* name) {
+    app.press(app.message(name));
+    app.tap(app.message("next_step"));
+  }
+  void expectTheResultAsItWas() {
+    EXPECT_EQ(app.topScreen(), routes::Analysis::path);
+    EXPECT_EQ(network.count("writeAnalysis"), 0u);
+    EXPECT_EQ(app.app().published.ANALYSIS, before);
+    EXPECT_FALSE(app.isLoading());
+    EXPECT_TRUE(app.sees("analysis/result/result_" + pair + ".png"));
+  }
+
+  std::vector<double> before;
+  std::string pair;
+};
+
+TEST_P(TheTendencyTest, BackAtAnyStageLeavesTheResultAsItWas) {
+  openTheResultFromHome();
+  const struct {
+    const char* stage;
+    std::function<void()> steps;
+  } stages[] = {
+      {"a pair sliding in", [this] { app.wait(300ms); }},
+      {"half the pairs", [this] { app.rest(), pickUpper(7); }},
+      {"the last pick's fade",
+       [this] {
+         app.rest(), pickUpper(14);
+         app.tap(Point{screen().centerX, screen().h / 4});
+         app.wait(300ms);
+       }},
+      {"the first stage",
+       [this] {
+         app.rest(), pickUpper(15);
+         ASSERT_EQ(app.topScreen(), routes::AnalysisStep2::path);
+         app.press(app.message("Hypermarket"));
+       }},
+      {"the last stage's slide",
+       [this] {
+         app.rest(), pickUpper(15);
+         for (const char* name : {"Hypermarket", "Duty_Free_Shop"}) pickFirstAndGoOn(name), app.rest();
+         pickFirstAndGoOn("Department_Store");
+         app.wait(300ms);
+       }},
+  };
+  for (const auto& [stage, steps] : stages) {
+    SCOPED_TRACE(stage);
+    startAgain();
+    steps();
+    goBack();
+    app.wait(2s);
+    app.rest();
+    expectTheResultAsItWas();
+  }
+}
+
+TEST_P(TheTendencyTest, ANewResultIsSavedShownAndRecommendedFor) {
+  app.selectTab(5);
+  app.press("GLOBAL/analysis/result/result_" + pair + ".png");
+  ASSERT_EQ(app.topScreen(), routes::Analysis::path);
+  startAgain();
+  app.rest();
+  pickUpper(15);
+  ASSERT_EQ(app.topScreen(), routes::AnalysisStep2::path);
+  for (const char* name : {"Hypermarket", "Duty_Free_Shop", "Department_Store"}) {
+    pickFirstAndGoOn(name), app.rest();
+  }
+  // Nature five times in the pairs, shopping in each stage: 5, 4, 3, 2, 1 + 3, 0.
+  EXPECT_EQ(network.last("writeAnalysis")["analysis_result"], "[5,4,3,2,4,0]");
+  EXPECT_EQ(app.topScreen(), routes::Analysis::path);
+  EXPECT_EQ(app.app().published.ANALYSIS, (std::vector<double>{5, 4, 3, 2, 4, 0}));
+  EXPECT_TRUE(app.sees("analysis/result/result_1_2.png")) << "ties go to the smaller category";
+  EXPECT_EQ(network.last("getRecommend")["recommend_1"], "1");
+  EXPECT_EQ(network.last("getRecommend")["recommend_2"], "2");
+  goBack();
+  EXPECT_TRUE(app.sees("GLOBAL/analysis/result/result_" + pair + ".png")) << "until the tab is pressed again";
+  app.selectTab(1);
+  app.selectTab(5);
+  EXPECT_TRUE(app.sees("GLOBAL/analysis/result/result_1_2.png")) << "the my page's badge";
+
+  app.app().restart.softRestart({});
+  app.rest();
+  EXPECT_EQ(app.app().published.ANALYSIS, (std::vector<double>{5, 4, 3, 2, 4, 0})) << "kept by the server";
+}
+
 INSTANTIATE_TEST_SUITE_P(, AroundMe,
                          testing::Values(Traveller{Os::android, false}, Traveller{Os::android, true},
                                          Traveller{Os::iphone, false}, Traveller{Os::iphone, true}),
                          nameOf);
+INSTANTIATE_TEST_SUITE_P(, TheTendencyTest,
+                         testing::Values(Traveller{Os::android, true}, Traveller{Os::iphone, true}), nameOf);
 INSTANTIATE_TEST_SUITE_P(, MemberAroundMe,
                          testing::Values(Traveller{Os::android, true}, Traveller{Os::iphone, true}), nameOf);
 
