@@ -208,6 +208,51 @@ void stampTours(Walker& user) {
   user.pressText("stamp_detail_began_stamp"), user.pressText("stamp_detail_began_stamp");
 }
 
+// Where the first hits lie at 100 km, and where none lie within it: every step of the search, both endings.
+void radar(Walker& user) {
+  for (const Position spot : {Position{33.9575, 126.2986}, Position{37.4844, 130.9057}}) {
+    user.moveTo(spot);
+    user.open(routes::Radar{});
+    for (int second = 0; second < 12; ++second) user.phone().clock.advance(1s), user.rest();
+    user.browse(1);
+    user.pressText("more"), user.browse(2);
+    user.closeScreens();
+  }
+}
+
+// Fifteen upper photos, the first of each stage, and the save.
+void tendencyTest(Walker& user) {
+  user.open(routes::Analysis{}), user.browse(1);
+  user.open(routes::AnalysisStep1{});
+  for (int pair = 0; pair < 15; ++pair) user.tap(Point{screen().w / 2, screen().h / 4}), user.rest();
+  for (const char* name : {"Hypermarket", "Duty_Free_Shop", "Department_Store"})
+    user.pressText(name), user.pressText("next_step");
+  user.phone().clock.advance(1s), user.rest();
+  user.browse(1);
+}
+
+// Each box of the hub, from the my page afresh: a list may lead anywhere.
+void savedItems(Walker& user) {
+  const auto openHub = [&user] {
+    user.reopenTab(5, routes::Mypage{});
+    user.pressText("bookmark");
+  };
+  openHub(), user.pressText("stamp_tour"), user.browse(2);
+  openHub(), user.pressText("archive_couse"), user.browse(2);
+  const auto atTheEnd = [&user](const std::string& box) {
+    user.wheel(screen().center(), {0, -5 * screen().h}), user.rest(), user.press(box);
+  };
+  openHub(), atTheEnd("Places to stay"), user.pressText("yes");  // the alert of an empty first page
+  atTheEnd("Places"), user.browse(2);
+}
+
+void stampRuns(Walker& user) {
+  user.reopenTab(5, routes::Mypage{});
+  user.pressText("stamp_tour");
+  user.pressText("stamp_completed"), user.browse(2), user.back();
+  user.pressText("stamp_ongoing"), user.browse(1);
+}
+
 using enum Walk::Begins;
 
 const Walk walks[] = {
@@ -262,6 +307,14 @@ const Walk walks[] = {
        user.open(routes::SearchRegion{{{"jongno"}}}), user.browse(3), user.open(routes::MapLocation{}),
            user.browse(1);
      }},
+    {"Radar", radar},
+    {"RegionGroup",
+     [](Walker& user) {
+       user.open(routes::RadarMore{"Places", "travel", {Id{"busan"}}}), user.browse(3);
+     }},
+    {"TendencyTest", tendencyTest},
+    {"SavedItems", savedItems},
+    {"StampRuns", stampRuns},
     {"CheckIn", checkIn},
     {"StampTours", stampTours},
     {"StampGift", stampGift},

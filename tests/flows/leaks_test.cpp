@@ -2,6 +2,8 @@
 #include "managers/restart.h"
 #include "managers/scene_link.h"
 #include "routes/content.h"
+#include "routes/mypage.h"
+#include "routes/search.h"
 #include "routes/stamp.h"
 #include "support/test_app.h"
 
@@ -83,6 +85,66 @@ TEST(Leaks, TheStampToursAndCheckInsLeaveNothingBehind) {
       ASSERT_GT(app.ui().currentScene->size(), 1);
       app.ui().currentScene->backScene();
       app.rest();
+    }
+    EXPECT_EQ(app.liveCounts(), before);
+    EXPECT_FALSE(app.isLoading());
+  }
+}
+
+// Each is opened and closed a hundred times, every other time before its answers or its motions are through.
+TEST(Leaks, TheSearchesAroundAndTheMembersOwnListsLeaveNothingBehind) {
+  const auto press = [](TestApp& app, std::string_view key) { app.press(app.message(key)); };
+  const struct {
+    const char* name;
+    std::function<void(TestApp&)> open;
+  } screens[] = {
+      {"radar", [](TestApp& app) { app.app().go(routes::Radar{}); }},
+      {"radar group",
+       [](TestApp& app) {
+         app.app().go(routes::RadarMore{"Places", "travel"});
+       }},
+      {"tendency result", [](TestApp& app) { app.app().go(routes::Analysis{}); }},
+      {"tendency test",
+       [](TestApp& app) {
+         app.app().go(routes::AnalysisStep1{.callBack = {app, [] {}}});
+         app.rest();
+         app.tap(Point{160, 142});
+       }},
+      {"tendency stages",
+       [](TestApp& app) { app.app().go(routes::AnalysisStep2{.result = std::vector<int>(15, 1)}); }},
+      {"runs", [](TestApp& app) { app.app().go(routes::MyStamp{{.ing = 2, .end = 8}}); }},
+      {"run list",
+       [&press](TestApp& app) {
+         app.app().go(routes::MyStamp{{.ing = 2, .end = 8}});
+         app.rest();
+         press(app, "stamp_completed");
+         app.wheel({160, 300}, {0, -5000});
+       }},
+      {"saved items",
+       [&press](TestApp& app) {
+         app.app().go(routes::Archive{{.archive_course = {.count = 1}}});
+         app.rest();
+         press(app, "archive_couse");
+         app.wheel({160, 300}, {0, -5000});
+       }},
+  };
+  TestApp app;
+  launchQuietly(app);
+  app.moveTo({33.9575, 126.2986});  // where the radar finds something at the last radius only
+  app.rest();
+  for (const auto& [name, open] : screens) {
+    SCOPED_TRACE(name);
+    const auto before = app.liveCounts();
+    for (int visit = 0; visit < 100; ++visit) {
+      open(app);
+      if (visit % 2 == 0) app.rest();
+      do app.frame();
+      while (app.ui().pageMoveState());
+      ASSERT_GT(app.ui().currentScene->size(), 1);
+      while (app.ui().currentScene->size() > 1) {
+        app.ui().currentScene->backScene();
+        app.rest();
+      }
     }
     EXPECT_EQ(app.liveCounts(), before);
     EXPECT_FALSE(app.isLoading());
