@@ -49,7 +49,8 @@ void buildRunsBox(Group& box, const HubBoxOptions& options) {
   Image& picture = newImage(box, G_IMG_DIR + options.picture);
   scaleImage(picture, {screen().w, screen().w});
   picture.place(Anchor::top, {});
-  auto& titles = getTitleSet(box, {.title = options.title, .title_sub = std::to_string(options.count)});
+  auto& titles =
+      getTitleSet(box, {.title = options.title, .title_sub = std::to_string(options.count), .shadow = true});
   titles.setPosition(picture.bounds().center());
   addViewButton(box, options.open).place(Anchor::top, {0, titles.bottom() + 20_h});
   followTouch(box, options.open);
