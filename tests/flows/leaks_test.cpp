@@ -24,6 +24,33 @@ void launchQuietly(TestApp& app) {
   app.launchAsMember();
 }
 
+struct Visit {
+  const char* name;
+  std::function<void(TestApp&)> open;
+};
+
+// Each screen is opened and closed a hundred times, every other time before its answers and motions are
+// through, and closed by whatever is on its stack.
+void visitAHundredTimes(TestApp& app, const std::vector<Visit>& screens) {
+  for (const auto& [name, open] : screens) {
+    SCOPED_TRACE(name);
+    const auto before = app.liveCounts();
+    for (int visit = 0; visit < 100; ++visit) {
+      open(app);
+      if (visit % 2 == 0) app.rest();
+      do app.frame();
+      while (app.ui().pageMoveState());
+      ASSERT_GT(app.ui().currentScene->size(), 1);
+      while (app.ui().currentScene->size() > 1) {
+        app.ui().currentScene->backScene();
+        app.rest();
+      }
+    }
+    EXPECT_EQ(app.liveCounts(), before);
+    EXPECT_FALSE(app.isLoading());
+  }
+}
+
 TEST(Leaks, AThousandDetailsLeaveNothingBehind) {
   TestApp app;
   launchQuietly(app);
@@ -42,15 +69,11 @@ TEST(Leaks, AThousandDetailsLeaveNothingBehind) {
   EXPECT_EQ(app.liveCounts(), before);
 }
 
-// Each is opened and closed a hundred times, every other time before its answers have come.
 TEST(Leaks, TheStampToursAndCheckInsLeaveNothingBehind) {
   const StampInfo giftDue = StampInfo::read(Json::decode(R"({"id": "gyeongju-stamps",
       "target_stamp_history_id": "run-5", "count_checkin": 3, "is_complete": false, "is_receive_gift": false,
       "is_infoWebview": true, "gift_info": [{"gift_id": "gyeongju-postcards", "check_in_count": 3}]})"));
-  const struct {
-    const char* name;
-    std::function<void(TestApp&)> open;
-  } screens[] = {
+  const std::vector<Visit> screens = {
       {"detail", [](TestApp& app) { app.app().SL.moveScene(ElementType::stamp, {"seoul-stamps"}); }},
       {"gift sheet",
        [&giftDue](TestApp& app) {
@@ -74,30 +97,12 @@ TEST(Leaks, TheStampToursAndCheckInsLeaveNothingBehind) {
   launchQuietly(app);
   app.moveTo({37.5735, 126.9941});  // with places nearby, but none to check in at
   app.rest();
-  for (const auto& [name, open] : screens) {
-    SCOPED_TRACE(name);
-    const auto before = app.liveCounts();
-    for (int visit = 0; visit < 100; ++visit) {
-      open(app);
-      if (visit % 2 == 0) app.rest();
-      do app.frame();
-      while (app.ui().pageMoveState());
-      ASSERT_GT(app.ui().currentScene->size(), 1);
-      app.ui().currentScene->backScene();
-      app.rest();
-    }
-    EXPECT_EQ(app.liveCounts(), before);
-    EXPECT_FALSE(app.isLoading());
-  }
+  visitAHundredTimes(app, screens);
 }
 
-// Each is opened and closed a hundred times, every other time before its answers or its motions are through.
 TEST(Leaks, TheSearchesAroundAndTheMembersOwnListsLeaveNothingBehind) {
   const auto press = [](TestApp& app, std::string_view key) { app.press(app.message(key)); };
-  const struct {
-    const char* name;
-    std::function<void(TestApp&)> open;
-  } screens[] = {
+  const std::vector<Visit> screens = {
       {"radar", [](TestApp& app) { app.app().go(routes::Radar{}); }},
       {"radar group",
        [](TestApp& app) {
@@ -132,23 +137,7 @@ TEST(Leaks, TheSearchesAroundAndTheMembersOwnListsLeaveNothingBehind) {
   launchQuietly(app);
   app.moveTo({33.9575, 126.2986});  // where the radar finds something at the last radius only
   app.rest();
-  for (const auto& [name, open] : screens) {
-    SCOPED_TRACE(name);
-    const auto before = app.liveCounts();
-    for (int visit = 0; visit < 100; ++visit) {
-      open(app);
-      if (visit % 2 == 0) app.rest();
-      do app.frame();
-      while (app.ui().pageMoveState());
-      ASSERT_GT(app.ui().currentScene->size(), 1);
-      while (app.ui().currentScene->size() > 1) {
-        app.ui().currentScene->backScene();
-        app.rest();
-      }
-    }
-    EXPECT_EQ(app.liveCounts(), before);
-    EXPECT_FALSE(app.isLoading());
-  }
+  visitAHundredTimes(app, screens);
 }
 
 TEST(Leaks, AHundredSoftRestartsLeaveNothingBehind) {
