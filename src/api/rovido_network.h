@@ -119,13 +119,13 @@ class RovidoNetwork final : public ApiClient {
   void archiveCourse(const Id& course_id, bool state, Reply<bool> reply);
   void archiveFeatured(const Id& featured_id, bool state, Reply<bool> reply);
   void archiveStamp(const Id& stamp_id, bool state, Reply<bool> reply);
-  void setReviewInterest(const Id& review_id, bool state, Reply<UnreadAnswer> reply);
+  void setReviewInterest(const Id& review_id, bool state, Reply<ReviewInterest> reply);
   void setEtcInterest(const Id& etc_id, bool state, Reply<bool> reply);
   void isContentArchive(const Id& content_id, Reply<bool> reply);
   void isInterestCourse(const Id& course_id, Reply<bool> reply);
   void isInterestFeatured(const Id& featured_id, Reply<bool> reply);
   void isInterestStamp(const Id& stamp_id, Reply<bool> reply);
-  void isInterestReview(const Id& review_id, Reply<UnreadAnswer> reply);
+  void isInterestReview(const Id& review_id, Reply<bool> reply);
   void isInterestEtc(const Id& etc_id, Reply<bool> reply);
   void getArchiveInfo(Reply<ArchiveSummary> reply);
   void getArchiveCourse(int lastIndex, Reply<FirstThousand<CourseInfo>> reply);
@@ -135,29 +135,31 @@ class RovidoNetwork final : public ApiClient {
 
   // ---- Reviews, comments, followers and the my page.
 
-  void getReviewList(int lastIndex, const Id& target_user_id, Reply<UnreadAnswer> reply);
-  void getComent(const Id& review_id, const Id& last_comment_id, Reply<UnreadAnswer> reply);
-  void getNewComment(const Id& review_id, const Id& first_comment_id, Reply<UnreadAnswer> reply);
-  void getReviewInterestList(const Id& review_id, const Id& last_interest_id, Reply<UnreadAnswer> reply);
+  void getReviewList(int lastIndex, const Id& target_user_id, Reply<FirstThousand<ReviewInfo>> reply);
+  void getComent(const Id& review_id, const Id& last_comment_id, Reply<FirstThousand<CommentInfo>> reply);
+  void getNewComment(const Id& review_id, const Id& first_comment_id, Reply<FirstThousand<CommentInfo>> reply);
+  void getReviewInterestList(const Id& review_id, const Id& last_interest_id,
+                             Reply<FirstThousand<FollowUserInfo>> reply);
+  // The three comment writes take plain text, and say whether the server kept the comment.
   void writeReviewComment(const Id& review_id, const Id& tour_id, const std::string& text,
-                          Reply<UnreadAnswer> reply);
+                          Reply<CommentSave> reply);
   void writeReviewTagComment(const Id& review_id, const Id& tour_id, const std::string& text,
                              const Id& tag_user_id, const std::string& tag_user_nickname,
-                             Reply<UnreadAnswer> reply);
+                             Reply<CommentSave> reply);
   void writeReviewModifyComment(const Id& review_id, const Id& tour_id, const std::string& text,
-                                const Id& comment_id, Reply<UnreadAnswer> reply);
-  void deleteReviewComment(const Id& comment_id, Reply<UnreadAnswer> reply);
-  void deleteReview(const Id& review_id, Reply<UnreadAnswer> reply);
-  void reviewReport(const Id& review_id, Reply<UnreadAnswer> reply);
+                                const Id& comment_id, Reply<CommentSave> reply);
+  void deleteReviewComment(const Id& comment_id, Reply<> reply);
+  void deleteReview(const Id& review_id, Reply<> reply);
+  void reviewReport(const Id& review_id, Reply<> reply);
   // False only while a review tied to that visit is still to write.
   void isReviewWrite(const Id& activate_id, Reply<bool> reply);
-  void follow(const Id& target_user_id, Reply<UnreadAnswer> reply);
-  void cancelFollow(const Id& target_user_id, Reply<UnreadAnswer> reply);
+  void follow(const Id& target_user_id, Reply<> reply);
+  void cancelFollow(const Id& target_user_id, Reply<> reply);
   void getFollowerList(const Id& target_user_id, Reply<FirstThousand<FollowUserInfo>> reply);
   void getFollowingList(const Id& target_user_id, Reply<FirstThousand<FollowUserInfo>> reply);
   void getCheckInList(const Id& target_user_id, Reply<FirstThousand<CheckinInfo>> reply);
   void getUserMypageInfo(const Id& target_user_id, Reply<MypageInfo> reply);
-  void removeProfile(Reply<UnreadAnswer> reply);
+  void removeProfile(Reply<> reply);
   // `analysis_result` is the JSON text of the six counts; the scores saved come back.
   void writeAnalysis(const std::string& analysis_result, Reply<FirstThousand<double>> reply);
   std::string userImageAddress(const Id& user_id) const;

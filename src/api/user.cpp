@@ -31,6 +31,11 @@ UserProfileInfo UserProfileInfo::read(const Json& json) {
   return {json["user_id"].id(), json["nickname"].text(), json["is_friends"].isTrue()};
 }
 
-FollowUserInfo FollowUserInfo::read(const Json& json) { return {json["user_id"].id()}; }
+FollowUserInfo FollowUserInfo::read(const Json& json) {
+  return {.user_id = json["user_id"].id(),
+          .friend_user_id = json["friend_user_id"].id(),
+          .nickname = json["nickname"].text(),
+          .is_friends = json["is_friends"].isTrue()};
+}
 
 }  // namespace rovido

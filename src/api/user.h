@@ -52,11 +52,14 @@ struct UserProfileInfo {
   bool is_friends = false;  // the viewer follows this user
 };
 
-// An entry of a list of followers or of followed users.
+// An entry of a list of followers, of followed users or of those who liked a review.
 struct FollowUserInfo {
   static FollowUserInfo read(const Json& json);
 
-  Id user_id;
+  Id user_id;         // the listed user, in the followers and the likers
+  Id friend_user_id;  // the listed user, in the followed
+  std::string nickname;
+  bool is_friends = false;  // the viewer follows the listed user
 };
 
 }  // namespace rovido

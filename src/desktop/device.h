@@ -7,6 +7,7 @@
 
 #include "base/signal.h"
 #include "desktop/options.h"
+#include "platform/camera.h"
 #include "platform/location.h"
 #include "platform/native_widgets.h"
 #include "platform/phone.h"
@@ -27,6 +28,9 @@ class Shell {
   virtual void showPage(const std::string& url) = 0;
   // Closes the topmost alert or page, if there is one for the back key to close.
   virtual bool takeBackKey() = 0;
+  // Lets the user pick a picture, which stands in for both the camera and the photo library, and copies it
+  // to `destinationPath`.
+  virtual void choosePhoto(PhotoSource source, const std::string& destinationPath, Callback<bool> done) = 0;
 
  protected:
   ~Shell() = default;
@@ -37,6 +41,7 @@ class Device final : public Owner,
                      public Location,
                      public Permissions,
                      public PushService,
+                     public Camera,
                      private AndroidPart::GpsManager,
                      private AndroidPart::EnterFunc,
                      private AndroidPart::Enter {
@@ -90,6 +95,13 @@ class Device final : public Owner,
             Callback<const PushMessage&> listener) override;
   void idsAvailable(Callback<const PushIds&> listener) override;
 
+  // Without them the phone has neither a camera nor a photo library.
+  void setPhotoSources(bool present) { photoSources_ = present; }
+  bool hasSource(PhotoSource /*source*/) const override { return photoSources_; }
+  void selectPhoto(PhotoSource source, const std::string& destinationPath, Callback<bool> done) override {
+    shell_.choosePhoto(source, destinationPath, std::move(done));
+  }
+
  private:
   void active() override;
   void deactive() override { gpsActive_ = false; }
@@ -117,6 +129,7 @@ class Device final : public Owner,
   std::deque<Action> waiting_;
 
   bool suspended_ = false;
+  bool photoSources_ = true;
   bool locationOn_ = true;
   bool gpsActive_ = false;
   Position position_ = centralSeoul;

@@ -8,6 +8,7 @@
 namespace rovido {
 
 class AndroidPart;
+class Camera;
 class Canvas;
 class Clock;
 class Codecs;
@@ -34,6 +35,7 @@ struct Phone {
   Permissions& permissions;
   PushService& push;
   SocialPlugin& social;
+  Camera& camera;
   AndroidPart* android;  // null on any other phone
 };
 

@@ -39,7 +39,8 @@ using All = List<Intro,
                  Mypage, UserHome, Follower, Following, Archive, ArchiveStamp, ArchiveCourse, ArchiveContent,
                  Analysis, AnalysisStep1, AnalysisStep2, Order, OrderSheet, SaleList,
                  // pages.h, review.h
-                 Webview, InfoDetail, WeblinkDetail, Review, ReviewDetail, WriteReview,
+                 Webview, InfoDetail, WeblinkDetail, Review, TravelReview, ReviewDetail, ReviewInterestList,
+                 WriteComment, WriteReview, ModifyReview,
                  // search.h, settings.h
                  SearchEngine, SearchMore, ChooseRegion, SearchRegion, Radar, RadarMore, Setting, Alram,
                  // stamp.h

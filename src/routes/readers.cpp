@@ -191,6 +191,28 @@ Review Review::read(const Json& params) { return readParams<Review>(params, "use
 
 ReviewDetail ReviewDetail::read(const Json& params) { return withInfo<ReviewDetail>(params); }
 
+TravelReview TravelReview::read(const Json& params) {
+  return readParams<TravelReview>(params, "review_info", &TravelReview::review_info, "travel_info",
+                                  &TravelReview::travel_info);
+}
+
+ReviewInterestList ReviewInterestList::read(const Json& params) {
+  return readParams<ReviewInterestList>(params, "interest_info", &ReviewInterestList::interest_info);
+}
+
+WriteComment WriteComment::read(const Json& params) {
+  auto route = readParams<WriteComment>(params, "review_info", &WriteComment::review_info, "comment_info",
+                                        &WriteComment::comment_info);
+  using enum WriteComment::Type;
+  route.type = readCode(params["type"], {{"general", general}, {"tag", tag}, {"modify", modify}}, general);
+  return route;
+}
+
+ModifyReview ModifyReview::read(const Json& params) {
+  return readParams<ModifyReview>(params, "review_info", &ModifyReview::review_info, "travel_info",
+                                  &ModifyReview::travel_info);
+}
+
 WriteReview WriteReview::read(const Json& params) {
   return readParams<WriteReview>(params, "travel_info", &WriteReview::travel_info, "activate_id",
                                  &WriteReview::activate_id);

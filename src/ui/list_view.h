@@ -42,6 +42,11 @@ class ListView : public ScrollView, public Gliding {
   // The history runs from the start and costs nothing while the list rests, so a screen may leave it alone.
   void startHistory() { historyState_ = true; }
   void stopHistory();
+  // Stops the history and removes the list.
+  void remove() {
+    stopHistory();
+    ScrollView::remove();
+  }
   bool isMove() const override;
 
  protected:

@@ -60,4 +60,10 @@ bool SceneObject::setNativeDisplayVisible(bool visible) {
   return !widgets.empty();
 }
 
+void SceneObject::onFirstShow(Action action, Millis delay) {
+  if (!firstShow_) return;
+  if (delay <= Millis{0}) return action();
+  firstShowTask_ = after(delay, std::move(action));
+}
+
 }  // namespace rovido

@@ -48,6 +48,9 @@ class SceneObject : public Group {
   const StackEntry& entry() const { return entry_; }
   // True until the first afterShow has returned.
   bool isFirstShow() const { return firstShow_; }
+  // For afterShow: runs the action only on the first show, when the delay has passed. A screen that shows one
+  // fetched record builds it so, once its opening motion has ended.
+  void onFirstShow(Action action, Millis delay = Millis{0});
 
   // The back key runs the newest action, once, instead of closing the screen.
   BackKeyAction addBackKeyAction(Action action);
@@ -92,6 +95,7 @@ class SceneObject : public Group {
   std::vector<std::pair<int, Action>> backActions_;  // each with its number
   int lastBackActionNumber_ = 0;
   std::vector<Weak<DisplayObject>> nativeDisplayList_;
+  Task firstShowTask_;
 };
 
 // A screen with the route it was opened by.

@@ -93,5 +93,33 @@ TEST_F(Uploads, APhotoThatCannotBeReadFailsTheUploadAndNothingIsSent) {
   EXPECT_TRUE(network.log().empty());
 }
 
+// Only an envelope with the review's id is a written review; a refusal keeps the server's words.
+TEST(UploadOutcome, OnlyAWholeAnswerCountsAsDone) {
+  const auto ended = [](int status, std::string body) {
+    return RequestEvent{.status = status, .response = std::move(body)};
+  };
+  const std::string saved = R"({"status":"ok","error":false,"response":{"upload_info":{"id":"r9"}}})";
+  struct Case {
+    RequestEvent event;
+    bool review, profile;
+    std::optional<std::string> message;
+  };
+  const Case cases[] = {
+      {ended(200, saved), true, true, {}},
+      {ended(500, saved), false, false, {}},
+      {RequestEvent{.isError = true, .status = 200, .response = saved}, false, false, {}},
+      {ended(200, "<html>busy</html>"), false, false, {}},
+      {ended(200, R"({"status":"ok","error":false,"response":{}})"), false, true, {}},
+      {ended(200, R"({"error":true,"message":"too big"})"), false, false, "too big"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event.response);
+    EXPECT_EQ(UploadOutcome::readReview(c.event).ok, c.review);
+    EXPECT_EQ(UploadOutcome::readProfile(c.event).ok, c.profile);
+    EXPECT_EQ(UploadOutcome::readReview(c.event).message, c.message);
+  }
+  EXPECT_EQ(UploadOutcome::readReview(ended(200, saved)).id, Id{"r9"});
+}
+
 }  // namespace
 }  // namespace rovido

@@ -40,7 +40,7 @@ struct Client {
   Phone phoneWith(Http& http) const {
     const Phone& p = headless.phone;
     return {p.system,  p.clock,    p.fonts,       p.pictures, http,     p.codecs, p.files,
-            p.widgets, p.location, p.permissions, p.push,     p.social, p.android};
+            p.widgets, p.location, p.permissions, p.push,     p.social, p.camera, p.android};
   }
 
   ApiClient::Hooks hooks() {

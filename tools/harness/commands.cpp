@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFileInfo>
+
 #include "base/text.h"
 #include "harness/headless_phone.h"
 #include "harness/monkey.h"
@@ -144,6 +146,17 @@ void open(Invocation& call) {
   call.driver.openScreen(screen, params);
 }
 
+void photo(Invocation& call) {
+  HeadlessPhone& phone = call.driver.phone();
+  if (call.argument.empty()) throw DriverError("expected a picture file, cancel or none");
+  if (call.argument == "none") return phone.device.setPhotoSources(false);
+  if (call.argument == "cancel") return phone.answerPhoto(std::nullopt);
+  if (!QFileInfo(QString::fromStdString(call.argument)).isFile()) {
+    throw DriverError("no picture file " + call.argument);
+  }
+  phone.answerPhoto(QFileInfo(QString::fromStdString(call.argument)).absoluteFilePath().toStdString());
+}
+
 void monkey(Invocation& call) {
   std::vector<std::string> words = split(call.argument, " ");
   const bool member = std::erase(words, "member") > 0, hostile = std::erase(words, "hostile") > 0;
@@ -189,6 +202,8 @@ constexpr Command commands[] = {
     {"position", "LAT,LON", position},
     {"gps", "on|off", gps},
     {"push", "JSON", push},
+    {"photo", "FILE|cancel|none: answers the next camera or library request; none: the phone has neither",
+     photo, true},
     {"suspend", "sends the app to the background", [](Invocation& call) { call.driver.suspend(); }},
     {"resume", "brings it back", [](Invocation& call) { call.driver.resume(); }},
     {"monkey", "SEED COUNT [member] [hostile]: random events, until an invariant breaks", monkey},

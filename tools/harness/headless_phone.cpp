@@ -1,6 +1,7 @@
 #include "harness/headless_phone.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -48,6 +49,7 @@ HeadlessPhone::HeadlessPhone(const desktop::Options& given)
             device,
             device,
             social,
+            device,
             device.androidPart()} {
   widgets.pageRequested = [this](const std::string& url) { network.notePage(url); };
   for (const Permission permission : allPermissions) {
@@ -95,6 +97,26 @@ RequestEvent HeadlessPhone::askSampleServer(const HttpRequest& request) {
 void HeadlessPhone::showPage(const std::string& url) {
   androidPage = url;
   if (isWebAddress(url)) network.notePage(url);
+}
+
+void HeadlessPhone::choosePhoto(PhotoSource source, const std::string& destinationPath, Callback<bool> done) {
+  photoRequest_ = PhotoRequest{source, destinationPath, std::move(done)};
+  answerPhotoRequest();
+}
+
+void HeadlessPhone::answerPhoto(std::optional<std::string> pictureFile) {
+  photoAnswer_ = std::move(pictureFile);
+  answerPhotoRequest();
+}
+
+void HeadlessPhone::answerPhotoRequest() {
+  if (!photoRequest_ || !photoAnswer_) return;
+  device.post([this, request = *std::exchange(photoRequest_, std::nullopt),
+               answer = *std::exchange(photoAnswer_, std::nullopt)] {
+    if (!answer) return request.done(false);
+    QFile::remove(QString::fromStdString(request.destinationPath));
+    request.done(QFile::copy(QString::fromStdString(*answer), QString::fromStdString(request.destinationPath)));
+  });
 }
 
 bool HeadlessPhone::takeBackKey() { return widgets.topAlert() || std::exchange(androidPage, std::nullopt); }

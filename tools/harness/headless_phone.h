@@ -62,6 +62,14 @@ class HeadlessPhone final : private desktop::Shell {
   bool exitRequested = false;
   std::optional<std::string> androidPage;  // the address in the Android part's web view, while that is open
 
+  // The user's answer to the next request for a photo, or to the one that waits: that picture file, or
+  // nothing for giving up. It comes on the next frame.
+  void answerPhoto(std::optional<std::string> pictureFile);
+  // The camera or library asked for since the last answer, if one was.
+  std::optional<PhotoSource> photoAsked() const {
+    return photoRequest_ ? std::optional(photoRequest_->source) : std::nullopt;
+  }
+
  private:
   RequestHandle send(HttpRequest request, Callback<const RequestEvent&> listener);
   RequestEvent askSampleServer(const HttpRequest& request);
@@ -72,6 +80,16 @@ class HeadlessPhone final : private desktop::Shell {
   void requestExit() override { exitRequested = true; }
   void showPage(const std::string& url) override;
   bool takeBackKey() override;
+  void choosePhoto(PhotoSource source, const std::string& destinationPath, Callback<bool> done) override;
+  void answerPhotoRequest();
+
+  struct PhotoRequest {
+    PhotoSource source;
+    std::string destinationPath;
+    Callback<bool> done;
+  };
+  std::optional<PhotoRequest> photoRequest_;
+  std::optional<std::optional<std::string>> photoAnswer_;
 };
 
 }  // namespace rovido::harness

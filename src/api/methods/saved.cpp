@@ -31,11 +31,11 @@ void RovidoNetwork::archiveStamp(const Id& stamp_id, bool state, Reply<bool> rep
        std::move(reply), flagAt("state"));
 }
 
-void RovidoNetwork::setReviewInterest(const Id& review_id, bool state, Reply<UnreadAnswer> reply) {
+void RovidoNetwork::setReviewInterest(const Id& review_id, bool state, Reply<ReviewInterest> reply) {
   call({.method = "setReviewInterest",
         .fields = {{"review_id", review_id}, {"state", state}},
         .after = reloadMypage()},
-       std::move(reply), unread);
+       std::move(reply), recordAt<ReviewInterest>("interest_info"));
 }
 
 void RovidoNetwork::setEtcInterest(const Id& etc_id, bool state, Reply<bool> reply) {
@@ -60,8 +60,8 @@ void RovidoNetwork::isInterestStamp(const Id& stamp_id, Reply<bool> reply) {
   call({"isInterestStamp", {{"stamp_id", stamp_id}}}, std::move(reply), flagAt("is_interest"));
 }
 
-void RovidoNetwork::isInterestReview(const Id& review_id, Reply<UnreadAnswer> reply) {
-  call({"isInterestReview", {{"review_id", review_id}}}, std::move(reply), unread);
+void RovidoNetwork::isInterestReview(const Id& review_id, Reply<bool> reply) {
+  call({"isInterestReview", {{"review_id", review_id}}}, std::move(reply), flagAt("is_interest"));
 }
 
 void RovidoNetwork::isInterestEtc(const Id& etc_id, Reply<bool> reply) {

@@ -4,39 +4,41 @@
 
 namespace rovido {
 
-void RovidoNetwork::getReviewList(int lastIndex, const Id& target_user_id, Reply<UnreadAnswer> reply) {
+void RovidoNetwork::getReviewList(int lastIndex, const Id& target_user_id,
+                                  Reply<FirstThousand<ReviewInfo>> reply) {
   call({"getReviewList", {{"target_user_id", target_user_id}, {"lastIndex", lastIndex}}}, std::move(reply),
-       unread);
+       listAt<ReviewInfo>("review_info"));
 }
 
-void RovidoNetwork::getComent(const Id& review_id, const Id& last_comment_id, Reply<UnreadAnswer> reply) {
+void RovidoNetwork::getComent(const Id& review_id, const Id& last_comment_id,
+                              Reply<FirstThousand<CommentInfo>> reply) {
   call({"getComment", {{"review_id", review_id}, {"last_comment_id", last_comment_id.text}}},
-       std::move(reply), unread);
+       std::move(reply), listAt<CommentInfo>("comment_info"));
 }
 
 void RovidoNetwork::getNewComment(const Id& review_id, const Id& first_comment_id,
-                                  Reply<UnreadAnswer> reply) {
+                                  Reply<FirstThousand<CommentInfo>> reply) {
   call({"getNewComment", {{"review_id", review_id}, {"first_comment_id", first_comment_id.text}}},
-       std::move(reply), unread);
+       std::move(reply), listAt<CommentInfo>("comment_info"));
 }
 
 void RovidoNetwork::getReviewInterestList(const Id& review_id, const Id& last_interest_id,
-                                          Reply<UnreadAnswer> reply) {
+                                          Reply<FirstThousand<FollowUserInfo>> reply) {
   call({"getReviewInterestList", {{"review_id", review_id}, {"last_interest_id", last_interest_id.text}}},
-       std::move(reply), unread);
+       std::move(reply), listAt<FollowUserInfo>("interest_info"));
 }
 
 void RovidoNetwork::writeReviewComment(const Id& review_id, const Id& tour_id, const std::string& text,
-                                       Reply<UnreadAnswer> reply) {
+                                       Reply<CommentSave> reply) {
   call({.method = "writeReviewComment",
         .fields = {{"tour_id", tour_id}, {"review_id", review_id}, {"write_comment", text}},
         .after = reloadMypage()},
-       std::move(reply), unread);
+       std::move(reply), CommentSave::read);
 }
 
 void RovidoNetwork::writeReviewTagComment(const Id& review_id, const Id& tour_id, const std::string& text,
                                           const Id& tag_user_id, const std::string& tag_user_nickname,
-                                          Reply<UnreadAnswer> reply) {
+                                          Reply<CommentSave> reply) {
   call({.method = "writeReviewTagComment",
         .fields = {{"tour_id", tour_id},
                    {"review_id", review_id},
@@ -44,32 +46,32 @@ void RovidoNetwork::writeReviewTagComment(const Id& review_id, const Id& tour_id
                    {"tag_user_nickname", tag_user_nickname},
                    {"write_comment", text}},
         .after = reloadMypage()},
-       std::move(reply), unread);
+       std::move(reply), CommentSave::read);
 }
 
 void RovidoNetwork::writeReviewModifyComment(const Id& review_id, const Id& tour_id, const std::string& text,
-                                             const Id& comment_id, Reply<UnreadAnswer> reply) {
+                                             const Id& comment_id, Reply<CommentSave> reply) {
   call({.method = "writeReviewModifyComment",
         .fields = {{"tour_id", tour_id},
                    {"review_id", review_id},
                    {"comment_id", comment_id},
                    {"write_comment", text}},
         .after = reloadMypage()},
-       std::move(reply), unread);
+       std::move(reply), CommentSave::read);
 }
 
-void RovidoNetwork::deleteReviewComment(const Id& comment_id, Reply<UnreadAnswer> reply) {
+void RovidoNetwork::deleteReviewComment(const Id& comment_id, Reply<> reply) {
   call({.method = "deleteReviewComment", .fields = {{"comment_id", comment_id}}, .after = reloadMypage()},
-       std::move(reply), unread);
+       std::move(reply));
 }
 
-void RovidoNetwork::deleteReview(const Id& review_id, Reply<UnreadAnswer> reply) {
+void RovidoNetwork::deleteReview(const Id& review_id, Reply<> reply) {
   call({.method = "deleteReview", .fields = {{"review_id", review_id}}, .after = reloadMypage()},
-       std::move(reply), unread);
+       std::move(reply));
 }
 
-void RovidoNetwork::reviewReport(const Id& review_id, Reply<UnreadAnswer> reply) {
-  call({"reviewReport", {{"review_id", review_id}}}, std::move(reply), unread);
+void RovidoNetwork::reviewReport(const Id& review_id, Reply<> reply) {
+  call({"reviewReport", {{"review_id", review_id}}}, std::move(reply));
 }
 
 void RovidoNetwork::isReviewWrite(const Id& activate_id, Reply<bool> reply) {
@@ -77,14 +79,14 @@ void RovidoNetwork::isReviewWrite(const Id& activate_id, Reply<bool> reply) {
        [](const Json& response) { return !response["is_review_write"].isFalse(); });
 }
 
-void RovidoNetwork::follow(const Id& target_user_id, Reply<UnreadAnswer> reply) {
+void RovidoNetwork::follow(const Id& target_user_id, Reply<> reply) {
   call({.method = "follow", .fields = {{"target_user_id", target_user_id}}, .after = reloadMypage()},
-       std::move(reply), unread);
+       std::move(reply));
 }
 
-void RovidoNetwork::cancelFollow(const Id& target_user_id, Reply<UnreadAnswer> reply) {
+void RovidoNetwork::cancelFollow(const Id& target_user_id, Reply<> reply) {
   call({.method = "cancelFollow", .fields = {{"target_user_id", target_user_id}}, .after = reloadMypage()},
-       std::move(reply), unread);
+       std::move(reply));
 }
 
 void RovidoNetwork::getFollowerList(const Id& target_user_id, Reply<FirstThousand<FollowUserInfo>> reply) {
@@ -107,8 +109,8 @@ void RovidoNetwork::getUserMypageInfo(const Id& target_user_id, Reply<MypageInfo
        recordAt<MypageInfo>("mypage_info"));
 }
 
-void RovidoNetwork::removeProfile(Reply<UnreadAnswer> reply) {
-  call({"removeProfile"}, std::move(reply), unread);
+void RovidoNetwork::removeProfile(Reply<> reply) {
+  call({"removeProfile"}, std::move(reply));
 }
 
 void RovidoNetwork::writeAnalysis(const std::string& analysis_result, Reply<FirstThousand<double>> reply) {

@@ -18,7 +18,7 @@ std::string photoOf(const ReviewInfo& review) {
 // A review that is tied to a check-in is marked "REAL".
 DisplayObject& newTitle(Card& card, const ReviewInfo& review, double width) {
   const std::string& title = review.content_info.title;
-  if (!review.activate_id) {
+  if (!review.isReal()) {
     return getFixWidthText(card, {.text = title, .width = width, .fontSize = FONT_SIZE::REVIEW_TITLE});
   }
   return getAwardTitle(card, {.text = title,

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -41,7 +43,7 @@ PhoneWindow::PhoneWindow(const Options& options, const BuildSettings& settings)
       device_(options, widgets_, *this),
       social_(device_, widgets_),
       app_({device_, clock_, fonts_, pictures_, http_, codecs_, files_, widgets_, device_, device_, device_,
-            social_, device_.androidPart()},
+            social_, device_, device_.androidPart()},
            settings) {
   setWindowTitle("Rovido");
   fillDeviceMenu(*menuBar_->addMenu("&Device"), device_, options.usesSampleServer());
@@ -141,6 +143,21 @@ void PhoneWindow::copyToPasteboard(const std::string& text) {
 void PhoneWindow::requestExit() {
   frames_.stop();
   QCoreApplication::exit();
+}
+
+void PhoneWindow::choosePhoto(PhotoSource source, const std::string& destinationPath, Callback<bool> done) {
+  const bool isCamera = source == PhotoSource::camera;
+  auto* dialog = new QFileDialog(this, isCamera ? "Camera: a picture file stands in for the photo" : "Photos");
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setNameFilter("Pictures (*.jpg *.jpeg *.png *.webp *.bmp *.gif)");
+  connect(dialog, &QFileDialog::fileSelected, this,
+          [done, destination = QString::fromStdString(destinationPath)](const QString& file) {
+            QFile::remove(destination);
+            done(QFile::copy(file, destination));
+          });
+  connect(dialog, &QFileDialog::rejected, this, [done] { done(false); });
+  dialog->open();
 }
 
 }  // namespace rovido::desktop

@@ -52,6 +52,7 @@ class PhoneWindow final : public QWidget, public Owner, private Shell {
   void requestExit() override;
   void showPage(const std::string& url) override { widgets_.showPage(url); }
   bool takeBackKey() override { return widgets_.hasAlert() || widgets_.closePage(); }
+  void choosePhoto(PhotoSource source, const std::string& destinationPath, Callback<bool> done) override;
 
   QSize phoneSize_;
   SystemClock clock_;
