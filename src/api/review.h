@@ -36,7 +36,7 @@ struct ReviewInfo {
   UserProfileInfo user_info;
   Id travel_id;  // the content reviewed
   ContentInfo content_info;
-  Id activate_id;  // the check-in that the review is tied to, if any
+  Id activate_id;        // the check-in that the review is tied to, if any
   int rating_score = 5;  // 1 to 5
   std::string contents;
   std::string reg_date;

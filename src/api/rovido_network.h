@@ -137,7 +137,8 @@ class RovidoNetwork final : public ApiClient {
 
   void getReviewList(int lastIndex, const Id& target_user_id, Reply<FirstThousand<ReviewInfo>> reply);
   void getComent(const Id& review_id, const Id& last_comment_id, Reply<FirstThousand<CommentInfo>> reply);
-  void getNewComment(const Id& review_id, const Id& first_comment_id, Reply<FirstThousand<CommentInfo>> reply);
+  void getNewComment(const Id& review_id, const Id& first_comment_id,
+                     Reply<FirstThousand<CommentInfo>> reply);
   void getReviewInterestList(const Id& review_id, const Id& last_interest_id,
                              Reply<FirstThousand<FollowUserInfo>> reply);
   // The three comment writes take plain text, and say whether the server kept the comment.

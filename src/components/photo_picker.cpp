@@ -22,14 +22,15 @@ void choosePhoto(Services& app, PhotoChoice choice) {
   Camera& camera = app.phone.camera;
   if (!camera.hasSource(choice.source)) {
     return app.alerts.show(choice.source == PhotoSource::camera ? "this_device_not_camera"
-                                                                 : "this_device_not_library");
+                                                                : "this_device_not_library");
   }
   if (choice.mayOpen && !choice.mayOpen()) return;
   const FileRef destination = choice.destination();
-  camera.selectPhoto(choice.source, app.phone.files.fullPath(destination),
-                     {std::move(choice.owner), [onChosen = std::move(choice.onChosen), destination](bool chosen) {
-                        if (chosen) onChosen(destination);
-                      }});
+  camera.selectPhoto(
+      choice.source, app.phone.files.fullPath(destination),
+      {std::move(choice.owner), [onChosen = std::move(choice.onChosen), destination](bool chosen) {
+         if (chosen) onChosen(destination);
+       }});
 }
 
 }  // namespace rovido

@@ -115,15 +115,15 @@ TEST(Records, AReviewOrAGiftIsDueOnlyWhereTheServerSaysSo) {
 }
 
 TEST(Records, AReviewIsRealOnlyWithAVisitAndItsStarsAreOneToFive) {
-  for (const char* json : {R"({})", R"({"activate_id":false})", R"({"activate_id":"false"})",
-                           R"({"activate_id":""})"}) {
+  for (const char* json :
+       {R"({})", R"({"activate_id":false})", R"({"activate_id":"false"})", R"({"activate_id":""})"}) {
     EXPECT_FALSE(ReviewInfo::read(Json::decode(json)).isReal()) << json;
   }
   EXPECT_TRUE(ReviewInfo::read(Json::decode(R"({"activate_id":0})")).isReal());
   EXPECT_TRUE(ReviewInfo::read(Json::decode(R"({"activate_id":"checkin-3"})")).isReal());
 
-  const std::pair<const char*, int> scores[] = {
-      {R"("4")", 4}, {"3", 3}, {"9", 5}, {"-2", 1}, {R"("../x")", 5}, {"null", 5}, {"2.6", 2}};
+  const std::pair<const char*, int> scores[] = {{R"("4")", 4},    {"3", 3},    {"9", 5},  {"-2", 1},
+                                                {R"("../x")", 5}, {"null", 5}, {"2.6", 2}};
   for (const auto& [score, expected] : scores) {
     EXPECT_EQ(readRatingScore(Json::decode(score)), expected) << score;
   }

@@ -37,20 +37,8 @@ HeadlessPhone::HeadlessPhone(const desktop::Options& given)
               }),
       device(options, widgets, *this),
       social(device, widgets),
-      phone{device,
-            clock,
-            fonts,
-            pictures,
-            network,
-            codecs,
-            files,
-            widgets,
-            device,
-            device,
-            device,
-            social,
-            device,
-            device.androidPart()} {
+      phone{device,  clock,  fonts,  pictures, network, codecs, files,
+            widgets, device, device, device,   social,  device, device.androidPart()} {
   widgets.pageRequested = [this](const std::string& url) { network.notePage(url); };
   for (const Permission permission : allPermissions) {
     device.setConsent(permission, desktop::Device::Consent::granted);
@@ -115,7 +103,8 @@ void HeadlessPhone::answerPhotoRequest() {
                answer = *std::exchange(photoAnswer_, std::nullopt)] {
     if (!answer) return request.done(false);
     QFile::remove(QString::fromStdString(request.destinationPath));
-    request.done(QFile::copy(QString::fromStdString(*answer), QString::fromStdString(request.destinationPath)));
+    request.done(
+        QFile::copy(QString::fromStdString(*answer), QString::fromStdString(request.destinationPath)));
   });
 }
 

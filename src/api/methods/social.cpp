@@ -109,9 +109,7 @@ void RovidoNetwork::getUserMypageInfo(const Id& target_user_id, Reply<MypageInfo
        recordAt<MypageInfo>("mypage_info"));
 }
 
-void RovidoNetwork::removeProfile(Reply<> reply) {
-  call({"removeProfile"}, std::move(reply));
-}
+void RovidoNetwork::removeProfile(Reply<> reply) { call({"removeProfile"}, std::move(reply)); }
 
 void RovidoNetwork::writeAnalysis(const std::string& analysis_result, Reply<FirstThousand<double>> reply) {
   const auto read = [](const Json& response) {

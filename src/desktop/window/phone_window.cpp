@@ -147,7 +147,8 @@ void PhoneWindow::requestExit() {
 
 void PhoneWindow::choosePhoto(PhotoSource source, const std::string& destinationPath, Callback<bool> done) {
   const bool isCamera = source == PhotoSource::camera;
-  auto* dialog = new QFileDialog(this, isCamera ? "Camera: a picture file stands in for the photo" : "Photos");
+  auto* dialog =
+      new QFileDialog(this, isCamera ? "Camera: a picture file stands in for the photo" : "Photos");
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setNameFilter("Pictures (*.jpg *.jpeg *.png *.webp *.bmp *.gif)");
