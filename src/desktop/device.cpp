@@ -1,6 +1,8 @@
 #include "desktop/device.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QUuid>
 
@@ -207,6 +209,12 @@ bool Device::showPgWebView(const std::string& url) {
 
 void Device::goLiveChat(const Id& /*listing*/, const std::string& /*channel*/, const std::string& title) {
   printLine("The desktop phone has no live chat to open for " + title);
+}
+
+bool copyPicture(const QString& from, const QString& to) {
+  QFile::remove(to);
+  return QDir().mkpath(QFileInfo(to).path()) && QFile::copy(from, to) &&
+         QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 }  // namespace rovido::desktop

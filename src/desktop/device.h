@@ -17,6 +17,9 @@ namespace rovido::desktop {
 
 inline constexpr Position centralSeoul{37.5665, 126.9780};
 
+// What the camera or the photo library hands the app: a copy of the picture, which only the user can read.
+bool copyPicture(const QString& from, const QString& to);
+
 // What the device leaves to the window, or to the driver.
 class Shell {
  public:

@@ -1,7 +1,6 @@
 #include "harness/headless_phone.h"
 
 #include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -102,9 +101,8 @@ void HeadlessPhone::answerPhotoRequest() {
   device.post([this, request = *std::exchange(photoRequest_, std::nullopt),
                answer = *std::exchange(photoAnswer_, std::nullopt)] {
     if (!answer) return request.done(false);
-    QFile::remove(QString::fromStdString(request.destinationPath));
-    request.done(
-        QFile::copy(QString::fromStdString(*answer), QString::fromStdString(request.destinationPath)));
+    request.done(desktop::copyPicture(QString::fromStdString(*answer),
+                                      QString::fromStdString(request.destinationPath)));
   });
 }
 

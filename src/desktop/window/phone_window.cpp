@@ -154,8 +154,7 @@ void PhoneWindow::choosePhoto(PhotoSource source, const std::string& destination
   dialog->setNameFilter("Pictures (*.jpg *.jpeg *.png *.webp *.bmp *.gif)");
   connect(dialog, &QFileDialog::fileSelected, this,
           [done, destination = QString::fromStdString(destinationPath)](const QString& file) {
-            QFile::remove(destination);
-            done(QFile::copy(file, destination));
+            done(copyPicture(file, destination));
           });
   connect(dialog, &QFileDialog::rejected, this, [done] { done(false); });
   dialog->open();
