@@ -9,6 +9,7 @@
 #include "routes/map.h"
 #include "routes/mypage.h"
 #include "routes/pages.h"
+#include "routes/review.h"
 #include "routes/search.h"
 #include "routes/stamp.h"
 #include "routes/start.h"
@@ -46,6 +47,8 @@
 #include "scenes/pages/info_detail.h"
 #include "scenes/pages/weblink_detail.h"
 #include "scenes/pages/webview.h"
+#include "scenes/people/user_home.h"
+#include "scenes/people/user_list.h"
 #include "scenes/search/choose_region.h"
 #include "scenes/search/radar.h"
 #include "scenes/search/radar_more.h"
@@ -129,6 +132,10 @@ void addScreens(Services& app) {
   screen<Analysis, scenes::Analysis>(app);
   screen<AnalysisStep1, scenes::AnalysisStep1>(app);
   screen<AnalysisStep2, scenes::AnalysisStep2>(app);
+  screen<UserHome, scenes::UserHome>(app);
+  screen<Follower, scenes::UserList<Follower>>(app);
+  screen<Following, scenes::UserList<Following>>(app);
+  screen<ReviewInterestList, scenes::UserList<ReviewInterestList>>(app);
 }
 
 }  // namespace rovido
