@@ -131,9 +131,10 @@ Json headOf(const Call& call, const Item& item) {
   return record;
 }
 
-std::string nicknameOf(Store& store, const std::string& userId) {
-  const User* user = store.user(userId);
-  return user ? user->nickname : "";
+// A writer who has left is shown without a name.
+Json userOf(const Call& call, const std::string& userId) {
+  const User* user = call.store.user(userId);
+  return user ? recordOf(call, *user) : Json{{"user_id", userId}, {"nickname", ""}, {"is_friends", false}};
 }
 
 }  // namespace
@@ -188,7 +189,7 @@ Json elementOf(const Call& call, const Item& item) {
 Json recordOf(const Call& call, const Review& review) {
   Json record{{"id", review.id},
               {"user_id", review.user},
-              {"user_info", {{"user_id", review.user}, {"nickname", nicknameOf(call.store, review.user)}}},
+              {"user_info", userOf(call, review.user)},
               {"travel_id", review.content},
               {"activate_id", review.checkIn.empty() ? Json(false) : Json(review.checkIn)},
               {"rating_score", review.score},
@@ -197,17 +198,37 @@ Json recordOf(const Call& call, const Review& review) {
               {"image_review", Json::array()},
               {"count_interest", review.likedBy.size()},
               {"count_comment", review.comments.size()},
-              {"comment_info", Json::array()}};
+              {"comment_info", recordsOf(call, slice(newestFirst(review), 0, commentPageSize))}};
   record["content_info"] = recordOf(call, *catalogue().find(review.content));
   for (const std::string& path : review.photos) record["image_review"].push_back(call.origin + path);
-  for (const Comment& comment : review.comments) {
-    record["comment_info"].push_back({{"id", comment.id},
-                                      {"user_id", comment.user},
-                                      {"nickname", nicknameOf(call.store, comment.user)},
-                                      {"comment", comment.text},
-                                      {"write_date", dateOf(comment.time)}});
-  }
   return record;
+}
+
+Json recordOf(const Call& call, const Comment& comment) {
+  Json tags = Json::array();
+  for (const std::string& id : comment.tags) {
+    const Json user = userOf(call, id);
+    tags.push_back({{"user_id", id}, {"nickname", user["nickname"]}});
+  }
+  return {{"id", comment.id},
+          {"user_id", comment.user},
+          {"nickname", userOf(call, comment.user)["nickname"]},
+          {"comment", comment.text},
+          {"write_date", dateOf(comment.time)},
+          {"tag", std::move(tags)}};
+}
+
+std::optional<long> commentNumber(std::string_view id) {
+  const std::size_t dash = id.rfind('-');
+  return dash == std::string_view::npos ? std::nullopt : parseNumber<long>(id.substr(dash + 1));
+}
+
+std::vector<const Comment*> newestFirst(const Review& review) {
+  std::vector<const Comment*> comments;
+  for (const Comment& comment : review.comments) comments.push_back(&comment);
+  std::ranges::stable_sort(comments, std::greater(),
+                           [](const Comment* comment) { return commentNumber(comment->id).value_or(0); });
+  return comments;
 }
 
 Json recordOf(const Call& call, const CheckIn& checkIn) {

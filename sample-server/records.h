@@ -9,6 +9,7 @@
 namespace rovido::sample {
 
 constexpr std::size_t pageSize = 6;
+constexpr std::size_t commentPageSize = 10;
 
 // A piece of the catalogue as it goes on the wire: every text translated, "{lang}" filled in, "@name" turned
 // into the address of that photo and "@/path" into an address on this server.
@@ -22,6 +23,7 @@ Json recordOf(const Call& call, const Item& item);
 Json recordOf(const Call& call, const Review& review);
 Json recordOf(const Call& call, const CheckIn& checkIn);
 Json recordOf(const Call& call, const User& user);  // only what anyone may see
+Json recordOf(const Call& call, const Comment& comment);
 // A tour as it stands in one of the caller's runs; any other record of a tour tells of their latest.
 Json recordOf(const Call& call, const Item& tour, const Run& run);
 
@@ -54,6 +56,11 @@ template <typename Record>
 Json pageOf(const Call& call, const std::vector<const Record*>& records, std::size_t size = pageSize) {
   return recordsOf(call, slice(records, call.count("lastIndex"), size));
 }
+
+// A comment's place in the order of writing: the number that ends its id, which the store hands out in turn.
+std::optional<long> commentNumber(std::string_view id);
+// The review's comments, the latest first.
+std::vector<const Comment*> newestFirst(const Review& review);
 
 Items byPopularity(const Store& store, Items items);
 

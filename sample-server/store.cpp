@@ -12,9 +12,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(User, id, type, email, passwordH
                                                 unreadAlarms)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CheckIn, id, user, content, time)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Run, id, user, tour, stamped, gift, receiver, phone)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Comment, id, user, text, time)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Comment, id, user, text, time, tags)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Review, id, user, content, checkIn, score, text, photos, time,
-                                                likedBy, comments)
+                                                likedBy, comments, reportedBy)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(State, users, checkIns, runs, reviews, views, lastNumber)
 
 namespace {
@@ -83,6 +83,14 @@ const CheckIn* Store::checkInAt(std::string_view user, std::string_view content)
   return found == checkIns.end() ? nullptr : &*found;
 }
 
+Review* Store::reviewOfComment(std::string_view commentId) {
+  const auto holds = [commentId](const Review& review) {
+    return std::ranges::find(review.comments, commentId, &Comment::id) != review.comments.end();
+  };
+  const auto found = std::ranges::find_if(reviews, holds);
+  return commentId.empty() || found == reviews.end() ? nullptr : &*found;
+}
+
 Run* Store::runOf(std::string_view user, std::string_view tour) {
   const auto found =
       std::ranges::find_if(runs, [&](const Run& run) { return run.user == user && run.tour == tour; });
@@ -98,7 +106,9 @@ void Store::removeUser(std::string id) {
   for (User& other : users) std::erase(other.following, id);
   for (Review& review : reviews) {
     std::erase(review.likedBy, id);
+    std::erase(review.reportedBy, id);
     std::erase_if(review.comments, isTheirs);
+    for (Comment& comment : review.comments) std::erase(comment.tags, id);
   }
 }
 

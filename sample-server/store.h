@@ -58,6 +58,7 @@ struct Comment {
   std::string user;
   std::string text;
   std::time_t time = 0;
+  Ids tags;  // the users that it names, in order
 };
 
 struct Review {
@@ -69,8 +70,9 @@ struct Review {
   std::string text;
   std::vector<std::string> photos;  // paths on this server
   std::time_t time = 0;
-  Ids likedBy;
-  std::vector<Comment> comments;
+  Ids likedBy;                    // newest first
+  std::vector<Comment> comments;  // newest first
+  Ids reportedBy;
 };
 
 // Every list but the users is newest first.
@@ -112,6 +114,8 @@ class Store : public State {
   std::string newId(std::string_view prefix);
   User* user(std::string_view id) { return findBy(users, &User::id, id); }
   Review* review(std::string_view id) { return findBy(reviews, &Review::id, id); }
+  // The review that holds the comment, or null.
+  Review* reviewOfComment(std::string_view commentId);
   bool isReviewed(const CheckIn& checkIn) { return findBy(reviews, &Review::checkIn, checkIn.id); }
   const CheckIn* checkInAt(std::string_view user, std::string_view content) const;
   // The user's latest run of the tour.

@@ -1,18 +1,10 @@
-// A user's page: profile, counters, followers, unread badges and the tendency test's result.
+// A user's page: profile and its picture, counters, unread badges and the tendency test's result.
 #include "sample-server/methods/methods.h"
 
 namespace rovido::sample {
 namespace {
 
 constexpr std::size_t reviewsOnPage = 10;
-
-std::vector<const User*> followersOf(const Store& store, const User& user) {
-  std::vector<const User*> followers;
-  for (const User& other : store.users) {
-    if (contains(other.following, user.id)) followers.push_back(&other);
-  }
-  return followers;
-}
 
 Json getUserDetail(Call& call) { return {{"user_info", recordOf(call, call.otherUser("user_idd"))}}; }
 
@@ -27,22 +19,15 @@ Json getUserMypageInfo(Call& call) {
             {"review_info", recordsOf(call, slice(reviews, 0, reviewsOnPage))}}}};
 }
 
-Json getFollowerList(Call& call) {
-  return {{"follower_info", recordsOf(call, followersOf(call.store, call.otherUser("target_user_id")))}};
-}
-
-Json getFollowingList(Call& call) {
-  Json list = Json::array();
-  for (const std::string& id : call.otherUser("target_user_id").following) {
-    if (const User* followed = call.store.user(id)) {
-      list.emplace_back(recordOf(call, *followed))["friend_user_id"] = id;
-    }
-  }
-  return {{"following_info", list}};
-}
-
 Json uploadUserProfile(Call& call) {
   call.user->picture = call.store.addUpload(jpegPart(call, "profile_image"));
+  call.store.save();
+  return Json::object();
+}
+
+// From then on the user has no picture, and the app draws its own.
+Json removeProfile(Call& call) {
+  call.user->picture.clear();
   call.store.save();
   return Json::object();
 }
@@ -80,9 +65,8 @@ Json getUnconfirmed(Call& call) {
 Methods myPageMethods() {
   return {{"getUserDetail", Access::visitor, getUserDetail},
           {"getUserMypageInfo", Access::visitor, getUserMypageInfo},
-          {"getFollowerList", Access::visitor, getFollowerList},
-          {"getFollowingList", Access::visitor, getFollowingList},
           {"uploadUserProfile", Access::upload, uploadUserProfile},
+          {"removeProfile", Access::member, removeProfile},
           {"writeAnalysis", Access::member, writeAnalysis}};
 }
 

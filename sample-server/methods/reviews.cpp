@@ -1,16 +1,10 @@
-// Reading reviews, and the two uploads that write them.
+// Reviews: reading them, liking, reporting and deleting them, and the two uploads that write them.
 #include "sample-server/methods/methods.h"
 
 namespace rovido::sample {
 namespace {
 
 constexpr std::size_t mostPhotos = 6;
-
-Review& namedReview(Call& call) {
-  if (Review* review = call.store.review(call["review_id"])) return *review;
-  throw Refusal{
-      "찾을 수 없는 리뷰입니다.|This review could not be found.|レビューが見つかりません。|找不到该点评。"};
-}
 
 const CheckIn& ownCheckIn(Call& call, const char* field) {
   const CheckIn* checkIn = findBy(call.store.checkIns, &CheckIn::id, call[field]);
@@ -35,6 +29,52 @@ Json getReviewDetail(Call& call) { return {{"review_info", recordOf(call, namedR
 
 Json getContentReviewList(Call& call) {
   return {{"review_info", pageOf(call, allBy(call.store.reviews, &Review::content, call["content_id"]))}};
+}
+
+Json getReviewList(Call& call) {
+  const User& writer = call.otherUser("target_user_id");
+  return {{"review_info", pageOf(call, allBy(call.store.reviews, &Review::user, writer.id))}};
+}
+
+Json isInterestReview(Call& call) {
+  return {{"is_interest", call.user && contains(namedReview(call).likedBy, call.user->id)}};
+}
+
+Json setReviewInterest(Call& call) {
+  Review& review = namedReview(call);
+  const bool wanted = call["state"] == "Y";
+  std::erase(review.likedBy, call.user->id);
+  if (wanted) review.likedBy.insert(review.likedBy.begin(), call.user->id);
+  call.store.save();
+  return {{"interest_info", {{"state", wanted}, {"count", review.likedBy.size()}}}};
+}
+
+// The latest likers first; those after `last_interest_id` when it names one of them.
+Json getReviewInterestList(Call& call) {
+  const Review& review = namedReview(call);
+  const auto last = std::ranges::find(review.likedBy, call["last_interest_id"]);
+  auto next = last == review.likedBy.end() ? review.likedBy.begin() : last + 1;
+  std::vector<const User*> likers;
+  for (; next != review.likedBy.end(); ++next) {
+    if (const User* liker = call.store.user(*next)) likers.push_back(liker);
+  }
+  return {{"interest_info", recordsOf(call, likers)}};
+}
+
+// Kept for whoever reads the reports; each user reports a review once.
+Json reviewReport(Call& call) {
+  Review& review = namedReview(call);
+  if (!contains(review.reportedBy, call.user->id)) review.reportedBy.push_back(call.user->id);
+  call.store.save();
+  return Json::object();
+}
+
+// Its comments, likes and photos go with it.
+Json deleteReview(Call& call) {
+  const std::string id = ownRecord(call, namedReview(call)).id;
+  std::erase_if(call.store.reviews, [&id](const Review& review) { return review.id == id; });
+  call.store.save();
+  return Json::object();
 }
 
 Json isReviewWrite(Call& call) {
@@ -114,10 +154,22 @@ Json modifyReview(Call& call) {
 
 }  // namespace
 
+Review& namedReview(Call& call) {
+  if (Review* review = call.store.review(call["review_id"])) return *review;
+  throw Refusal{
+      "찾을 수 없는 리뷰입니다.|This review could not be found.|レビューが見つかりません。|找不到该点评。"};
+}
+
 Methods reviewMethods() {
   return {{"getFeed", Access::visitor, getFeed},
           {"getReviewDetail", Access::visitor, getReviewDetail},
           {"getContentReviewList", Access::visitor, getContentReviewList},
+          {"getReviewList", Access::visitor, getReviewList},
+          {"isInterestReview", Access::visitor, isInterestReview},
+          {"setReviewInterest", Access::member, setReviewInterest},
+          {"getReviewInterestList", Access::visitor, getReviewInterestList},
+          {"reviewReport", Access::user, reviewReport},
+          {"deleteReview", Access::member, deleteReview},
           {"isReviewWrite", Access::user, isReviewWrite},
           {"uploadReview", Access::upload, uploadReview},
           {"modifyReview", Access::upload, modifyReview}};

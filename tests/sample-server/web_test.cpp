@@ -73,6 +73,47 @@ TEST_F(SampleServer, RefusesUnsoundUploads) {
   EXPECT_EQ(upload(phone, "uploadReview", review)["error"], false);
 }
 
+// A review keeps only its own photos: naming another one's needs a file in its place.
+TEST_F(SampleServer, AnEditKeepsOnlyTheReviewsOwnPhotos) {
+  const Json photos =
+      phone.ask("getReviewDetail", {{"review_id", "review-7"}})["review_info"]["image_review"];
+  ASSERT_EQ(photos.size(), 6u);
+  const std::string edit = field("user_id", "mina") + field("review_id", "review-7") +
+                           field("rating_score", "5") + field("content", "Two left") +
+                           field("cnt_image", "2");
+  const std::string others = origin + std::string("/photos/hillside_village.jpg");  // review-1's, by sora
+  EXPECT_EQ(upload(phone, "modifyReview",
+                   edit + field("upload_index", Json::array({photos[5], others}).dump()))["error"],
+            true);
+  EXPECT_EQ(upload(phone, "modifyReview",
+                   edit + field("upload_index", Json::array({photos[5], true}).dump()))["error"],
+            true)
+      << "a file is missing";
+  EXPECT_EQ(phone.ask("getReviewDetail", {{"review_id", "review-7"}})["review_info"]["image_review"], photos);
+
+  EXPECT_EQ(upload(phone, "modifyReview",
+                   edit + file("review_upload_2") +
+                       field("upload_index", Json::array({photos[5], true}).dump()))["error"],
+            false);
+  const Json kept = phone.ask("getReviewDetail", {{"review_id", "review-7"}})["review_info"]["image_review"];
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0], photos[5]);
+  EXPECT_EQ(phone.get(kept[1]).body, jpeg);
+}
+
+TEST_F(SampleServer, AProfilePictureIsServedFromItsUploadUntilItIsRemoved) {
+  phone.become("signin", {{"email", "newcomer@example.com"}, {"pass", samplePassword}});
+  EXPECT_EQ(phone.get("/getUserImage/newcomer").status, 404);
+  EXPECT_EQ(upload(phone, "uploadUserProfile", field("user_id", "newcomer") + file("profile_image"))["error"],
+            false);
+  EXPECT_EQ(phone.get("/getUserImage/newcomer").body, jpeg);
+
+  phone.ask("removeProfile");
+  EXPECT_EQ(phone.get("/getUserImage/newcomer").status, 404);
+  EXPECT_TRUE(phone.become("signupGuest").isRefused("removeProfile"));
+  EXPECT_TRUE(Phone(server).isRefused("removeProfile"));
+}
+
 TEST(SampleServerPictures, ServesPhotosAndNothingBesideThem) {
   const TemporaryFolder folder;
   replaceFile(folder.path + "/photos/none.jpg", "none");
@@ -86,6 +127,9 @@ TEST(SampleServerPictures, ServesPhotosAndNothingBesideThem) {
   upload(phone, "uploadUserProfile", field("user_id", "mina") + file("profile_image"));
   Server restarted(options);
   EXPECT_EQ(Phone(restarted).get("/getUserImage/mina").body, jpeg);
+  Phone mina(restarted);
+  mina.becomeMina().ask("removeProfile");
+  EXPECT_EQ(mina.get("/getUserImage/mina").status, 404);
   for (const char* path :
        {"/getUserImage/newcomer", "/photos/..%2Fsample-server.json", "/photos/../sample-server.json",
         "/uploads/..%2Fsample-server.json", "/photos/%", "/photos/.."}) {
