@@ -49,6 +49,8 @@
 #include "scenes/pages/webview.h"
 #include "scenes/people/user_home.h"
 #include "scenes/people/user_list.h"
+#include "scenes/review/review_detail.h"
+#include "scenes/review/write_comment.h"
 #include "scenes/search/choose_region.h"
 #include "scenes/search/radar.h"
 #include "scenes/search/radar_more.h"
@@ -136,6 +138,8 @@ void addScreens(Services& app) {
   screen<Follower, scenes::UserList<Follower>>(app);
   screen<Following, scenes::UserList<Following>>(app);
   screen<ReviewInterestList, scenes::UserList<ReviewInterestList>>(app);
+  screen<ReviewDetail, scenes::ReviewDetail>(app);
+  screen<WriteComment, scenes::WriteComment>(app);
 }
 
 }  // namespace rovido
