@@ -50,6 +50,7 @@
 #include "scenes/people/user_home.h"
 #include "scenes/people/user_list.h"
 #include "scenes/review/review_detail.h"
+#include "scenes/review/review_list.h"
 #include "scenes/review/write_comment.h"
 #include "scenes/search/choose_region.h"
 #include "scenes/search/radar.h"
@@ -140,6 +141,8 @@ void addScreens(Services& app) {
   screen<ReviewInterestList, scenes::UserList<ReviewInterestList>>(app);
   screen<ReviewDetail, scenes::ReviewDetail>(app);
   screen<WriteComment, scenes::WriteComment>(app);
+  screen<Review, scenes::Review>(app);
+  screen<TravelReview, scenes::TravelReview>(app);
 }
 
 }  // namespace rovido

@@ -37,20 +37,39 @@ void setCount(Text& counter, std::optional<int> count) {
 ProfileBody::ProfileBody(Group& parent, Services& app, ProfileBodyOptions options)
     : Group(parent),
       header(addWhiteBand(*this, countersTop() + counterSize().height + options.roomUnderCounters)),
-      picture(getProfileImage(*this, app, options.user.user_id, ProfileSize::big, {.link = false})),
       app_(app),
       options_(std::move(options)),
       checkins_(addCounter(0, "checkin", [this] { openCheckins(); })),
       followers_(addCounter(1, "followers", [this] { openFollowers(); })),
       following_(addCounter(2, "following", [this] { openFollowing(); })),
       reviews_(add()) {
-  picture.setCenter({screen().centerX, 160_h});
+  picture = newPicture();
   const std::string& nickname = options_.user.nickname;
   getFixWidthText(
       *this, {.text = nickname.empty() ? "-" : nickname, .width = 560_w, .font = FONT::BOLD, .fontSize = 18})
       .setPosition({screen().centerX, 280_h});
   reviews_.setPosition({screen().centerX, header.bottom() + SCALE::SCROLL_CONTENT_GAP});
   addNoReviewMark();
+}
+
+ProfileImage& ProfileBody::newPicture() {
+  ProfileImage& image =
+      getProfileImage(*this, app_, options_.user.user_id, ProfileSize::big, {.link = false});
+  image.setCenter({screen().centerX, 160_h});
+  if (pictureAction_) setAction(image, pictureAction_);
+  return image;
+}
+
+ProfileImage& ProfileBody::renewPicture() {
+  if (picture) picture->remove();
+  ProfileImage& image = newPicture();
+  picture = image;
+  return image;
+}
+
+void ProfileBody::setPictureAction(Action action) {
+  pictureAction_ = std::move(action);
+  if (picture) setAction(*picture, pictureAction_);
 }
 
 Group& ProfileBody::addRow(double height) {

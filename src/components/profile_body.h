@@ -29,8 +29,14 @@ class ProfileBody final : public Group {
   // Asks for the counters and the reviews, which then replace what is shown.
   void reload();
 
+  // Builds the picture anew where the old one stood, with the same tap, so that it shows what the server now
+  // holds, and removes the old one.
+  ProfileImage& renewPicture();
+  // The tap of the picture, for as long as the body lives; the my page's changes the picture.
+  void setPictureAction(Action action);
+
   Rectangle& header;
-  ProfileImage& picture;
+  Weak<ProfileImage> picture;  // always one
 
  private:
   Text& addCounter(int column, std::string_view labelKey, Action action);
@@ -43,8 +49,11 @@ class ProfileBody final : public Group {
   void addNoReviewMark();
   DisplayObject& addMoreRow();
 
+  ProfileImage& newPicture();
+
   Services& app_;
   ProfileBodyOptions options_;
+  Action pictureAction_;
   Text& checkins_;
   Text& followers_;
   Text& following_;

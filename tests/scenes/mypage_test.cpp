@@ -1,12 +1,15 @@
 #include "routes/mypage.h"
 
+#include "engine/scroll_view.h"
 #include "managers/published.h"
+#include "managers/restart.h"
 #include "managers/unconfirm_manager.h"
 #include "routes/account.h"
 #include "routes/order.h"
 #include "routes/review.h"
 #include "routes/settings.h"
 #include "routes/stamp.h"
+#include "support/account_forms.h"
 #include "support/blank_screen.h"
 
 namespace rovido {
@@ -34,8 +37,8 @@ class MyPage : public testing::Test, public TestApp {
  protected:
   MyPage() {
     using namespace routes;
-    standInFor<Signup, Signin, Setting, Alram, Analysis, Checkin, Follower, Following, Archive, MyStamp,
-               SaleList, Review>(*this);
+    standInFor<Signup, Setting, Alram, Analysis, Checkin, Follower, Following, Archive, MyStamp, SaleList,
+               Review>(*this);
   }
 
   void openAsMember() {
@@ -217,6 +220,39 @@ TEST_F(MyPage, APageThatGoesTakesOnlyItsOwnListAndAnswer) {
 
   reloadWith(pageWith(1, 1));
   EXPECT_TRUE(sees("Place 1."));
+}
+
+// Each restart drops the old page with its list; the new page's list, which the tab bar follows, stays whole.
+TEST_F(MyPage, SigningInAndOutLeaveTheNewPagesListAlone) {
+  const auto expectMemberList = [this] {
+    SceneObject& page = *ui().mc_mypage.top();
+    ASSERT_TRUE(page.tabBarList);
+    EXPECT_TRUE(page.tabBarList->isShown());
+    EXPECT_TRUE(sees(message("booking_contents")));
+    scrollToTheEnd();
+    EXPECT_FALSE(sees(message("booking_contents")));
+  };
+  launch();
+  selectTab(5);
+  press(message("log_in"));
+  test::submit(*this, {member, password}, "log_in");
+  rest();
+  selectTab(5);
+  EXPECT_EQ(topScreen(), "scenes.sc_mypage");
+  expectMemberList();
+
+  // Log-out, as the settings will do it once the server has agreed.
+  app().restart.softRestart({.resetsLocalData = true});
+  rest();
+  selectTab(5);
+  EXPECT_TRUE(sees(message("travel_easy")));
+  EXPECT_FALSE(ui().mc_mypage.top()->tabBarList);
+
+  press(message("log_in"));
+  test::submit(*this, {member, password}, "log_in");
+  rest();
+  selectTab(5);
+  expectMemberList();
 }
 
 }  // namespace

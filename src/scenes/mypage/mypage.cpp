@@ -50,12 +50,17 @@ void Mypage::createMemberPage() {
   newBackdrop(*this, COLOR::BACKGROUND);
   ListView& scroll_mypage = getScrollView(
       *this, {.frame = {0, 0, screen().w, screen().h}, .bottomPadding = 2 * SCALE::SCROLL_BOTTOM_PADDING});
+  // Published as the page's own: the tab bar follows it, and it goes with this page and no other.
   tabBarList = scroll_mypage;
   const UserProfileInfo user{.user_id = app.USER_INFO.user_id,
                              .nickname = app.USER_INFO.nickname.value_or("")};
   body_ = scroll_mypage.content().add<ProfileBody>(app, ProfileBodyOptions{.user = user});
   addTopButtons();
   drawTendencyBadge();
+  profilePicture_ = add<ProfilePicture>(app, *body_, [this] {
+    if (tendencyBadge_) tendencyBadge_->toFront();
+  });
+  body_->setPictureAction([this] { profilePicture_->openChooser(); });
   addShortcuts();
   addBookingsRow();
 }
@@ -78,7 +83,7 @@ void Mypage::drawTendencyBadge() {
   Group& badge = body_->add();
   newImage(badge, G_IMG_DIR + "analysis/result/bg_icon.png");
   newImage(badge, tendencyPicture(app.published.ANALYSIS));
-  badge.setScale(0.75).setPosition({body_->picture.right() - 6_h, body_->picture.bottom() - 24_h});
+  badge.setScale(0.75).setPosition({body_->picture->right() - 6_h, body_->picture->bottom() - 24_h});
   setAction(badge, [this] { app.go(routes::Analysis{}); });
   tendencyBadge_ = badge;
 }

@@ -5,6 +5,7 @@
 #include "components/profile_body.h"
 #include "managers/unconfirm_manager.h"
 #include "routes/mypage.h"
+#include "scenes/mypage/profile_picture.h"
 #include "scenes/screen.h"
 
 namespace rovido::scenes {
@@ -61,6 +62,7 @@ class Mypage final : public Screen<routes::Mypage> {
   Weak<BadgeButton> btn_setting_;
   Weak<BadgeButton> btn_history_;
   Weak<Group> tendencyBadge_;
+  Weak<ProfilePicture> profilePicture_;
 };
 
 }  // namespace rovido::scenes
