@@ -40,7 +40,7 @@ User& Call::otherUser(std::string_view field) const {
 void admit(Call& call, Access access) {
   const std::string& token = call["tokken"];
   User* named = call.store.user(call["user_id"]);
-  if (named && (access == Access::upload || contains(named->tokenDigests, digestOf(token)))) {
+  if (named && contains(named->tokenDigests, digestOf(token))) {
     call.user = named;
   }
 

@@ -52,7 +52,7 @@ enum class Access {
   visitor,  // anyone but the bearer of a wrong token
   user,     // a guest or a member
   member,
-  upload,  // a member, by id alone: an upload carries no token
+  upload,  // a member, with a multipart body and the token in its Authorization header
 };
 
 // Sets the call's user, or refuses it.

@@ -85,6 +85,7 @@ class Listener::Impl {
     return {.method = in.method == "HEAD" ? "GET" : in.method,
             .target = in.target,
             .contentType = in.get_header_value("Content-Type"),
+            .authorization = in.get_header_value("Authorization"),
             .origin = std::string("http://") + loopback + ":" + std::to_string(port_)};
   }
 

@@ -81,6 +81,12 @@ class Server::Impl {
     auto fields = method->access == Access::upload ? parseMultipart(request.contentType, request.body)
                                                    : parseForm(request.body);
     if (!fields) return refusal("The upload is not a well-formed multipart body");
+    // An upload's token comes in its header, and only there.
+    if (method->access == Access::upload) {
+      const std::string_view bearer = "Bearer ";
+      (*fields)["tokken"] =
+          request.authorization.starts_with(bearer) ? request.authorization.substr(bearer.size()) : "";
+    }
     return run(*method, queryOf(request, std::move(*fields)));
   }
 

@@ -14,6 +14,7 @@ struct Request {
   std::string method;
   std::string target;  // path and query
   std::string contentType;
+  std::string authorization;  // the header, which an upload carries its token in
   std::string body;
   std::string origin;  // such as http://127.0.0.1:4711; the addresses of pictures and pages start with it
 };

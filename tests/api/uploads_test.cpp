@@ -49,7 +49,8 @@ TEST_F(Uploads, ANewReviewByteForByte) {
       ElementsAre(Pair("Content-Type", "multipart/form-data; boundary=" + boundary()),
                   Pair("Content-Length", std::to_string(lastRequest().body.size())), Pair("Accept", "*/*"),
                   Pair("Accept-Encoding", "gzip"), Pair("Accept-Language", "en-us"),
-                  Pair("connection", "keep-alive"), Pair("Customer-Header", "Custom Header Value")));
+                  Pair("connection", "keep-alive"), Pair("Customer-Header", "Custom Header Value"),
+                  Pair("Authorization", "Bearer token")));
   EXPECT_EQ(lastRequest().url, "http://sample.test/uploadReview");
   EXPECT_EQ(lastRequest().timeout, 60s);
 

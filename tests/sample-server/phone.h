@@ -65,8 +65,15 @@ class Phone {
     common["lon"] = content["mapx"].dump();
   }
 
+  // An upload carries the token in its header, as the app's do.
   Response send(const std::string& method, const std::string& type, const std::string& body) {
-    return server_->handle({"POST", "/" + method, type, body, origin});
+    const auto token = common.find("tokken");
+    return server_->handle({.method = "POST",
+                            .target = "/" + method,
+                            .contentType = type,
+                            .authorization = token == common.end() ? "" : "Bearer " + token->second,
+                            .body = body,
+                            .origin = origin});
   }
 
   // Takes a path or a whole address.

@@ -41,6 +41,7 @@ const std::string review = field("user_id", "mina") + field("travel_id", "changd
 
 TEST_F(SampleServer, AnUploadedReviewComesBackUnchangedAndCanBeEdited) {
   const std::string text = "@a&b=c+d%20|한글\r\n\r\n--MPFD\r\n";
+  phone.becomeMina();
   const std::string id =
       upload(phone, "uploadReview",
              review + field("content", text) + field("cnt_image", "2") + file("review_upload_1") +
@@ -63,6 +64,8 @@ TEST_F(SampleServer, AnUploadedReviewComesBackUnchangedAndCanBeEdited) {
 }
 
 TEST_F(SampleServer, RefusesUnsoundUploads) {
+  EXPECT_EQ(upload(phone, "uploadReview", review)["error"], true) << "without mina's token";
+  phone.becomeMina();
   for (const std::string& fault :
        {field("user_id", "nobody"), field("user_id", "jun"), field("travel_id", "haeundae"),
         field("rating_score", "6"), field("cnt_image", "1"), field("cnt_image", "7"),
@@ -76,7 +79,7 @@ TEST_F(SampleServer, RefusesUnsoundUploads) {
 // A review keeps only its own photos: naming another one's needs a file in its place.
 TEST_F(SampleServer, AnEditKeepsOnlyTheReviewsOwnPhotos) {
   const Json photos =
-      phone.ask("getReviewDetail", {{"review_id", "review-7"}})["review_info"]["image_review"];
+      phone.becomeMina().ask("getReviewDetail", {{"review_id", "review-7"}})["review_info"]["image_review"];
   ASSERT_EQ(photos.size(), 6u);
   const std::string edit = field("user_id", "mina") + field("review_id", "review-7") +
                            field("rating_score", "5") + field("content", "Two left") +
@@ -124,7 +127,7 @@ TEST(SampleServerPictures, ServesPhotosAndNothingBesideThem) {
   EXPECT_EQ(phone.get("/operation/default/img_search_travel_none.png").body, "none");
   EXPECT_EQ(phone.get("/getUserImage/mina").body, "avatar");
 
-  upload(phone, "uploadUserProfile", field("user_id", "mina") + file("profile_image"));
+  upload(phone.becomeMina(), "uploadUserProfile", field("user_id", "mina") + file("profile_image"));
   Server restarted(options);
   EXPECT_EQ(Phone(restarted).get("/getUserImage/mina").body, jpeg);
   Phone mina(restarted);

@@ -76,6 +76,7 @@ RequestEvent HeadlessPhone::askSampleServer(const HttpRequest& request) {
                             .origin = origin};
   for (const auto& [name, value] : request.headers) {
     if (name == "Content-Type") forwarded.contentType = value;
+    if (name == "Authorization") forwarded.authorization = value;
   }
   sample::Response response = sampleServer_->handle(forwarded);
   return {.status = response.status, .response = std::move(response.body)};

@@ -11,6 +11,12 @@ namespace {
 
 const RequestEvent unreadablePhoto{.isError = true};
 
+// The server takes the uploader for the user named in the body only when this token is that user's.
+HttpRequest withToken(HttpRequest request, const std::string& access_token) {
+  if (!access_token.empty()) request.headers.emplace_back("Authorization", "Bearer " + access_token);
+  return request;
+}
+
 void addReviewText(MultipartBody& body, int rating, const std::string& text, size_t photoCount) {
   body.addField("rating_score", std::to_string(rating));
   body.addField("content", text);
@@ -58,7 +64,9 @@ void RovidoNetwork::uploadReview(const Id& content_id, const Id& activate_id, in
   body.addField("active_id", activate_id ? activate_id.text : "false");
   addReviewText(body, rating, text, photos.size());
   if (!addNewPhotos(body, phone_.files, photos)) return listener(unreadablePhoto);
-  phone_.http.request(std::move(body).postTo(addressOf("uploadReview")), std::move(listener));
+  phone_.http.request(
+      withToken(std::move(body).postTo(addressOf("uploadReview")), stores_.USER_INFO.access_token),
+      std::move(listener));
 }
 
 void RovidoNetwork::modifyReview(const Id& review_id, int rating, const std::string& text,
@@ -69,7 +77,9 @@ void RovidoNetwork::modifyReview(const Id& review_id, int rating, const std::str
   addReviewText(body, rating, text, photos.size());
   if (!addNewPhotos(body, phone_.files, photos)) return listener(unreadablePhoto);
   body.addField("upload_index", uploadIndex(photos).encode());
-  phone_.http.request(std::move(body).postTo(addressOf("modifyReview")), std::move(listener));
+  phone_.http.request(
+      withToken(std::move(body).postTo(addressOf("modifyReview")), stores_.USER_INFO.access_token),
+      std::move(listener));
 }
 
 void RovidoNetwork::uploadUserProfile(const FileRef& photo, UploadListener listener) {
@@ -77,7 +87,9 @@ void RovidoNetwork::uploadUserProfile(const FileRef& photo, UploadListener liste
   if (!bytes) return listener(unreadablePhoto);
   MultipartBody body = beginUpload();
   body.addJpeg("profile_image", stores_.USER_INFO.user_id.text + ".jpg", *bytes);
-  phone_.http.request(std::move(body).postTo(addressOf("uploadUserProfile")), std::move(listener));
+  phone_.http.request(
+      withToken(std::move(body).postTo(addressOf("uploadUserProfile")), stores_.USER_INFO.access_token),
+      std::move(listener));
 }
 
 }  // namespace rovido
