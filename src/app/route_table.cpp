@@ -9,6 +9,7 @@
 #include "routes/map.h"
 #include "routes/mypage.h"
 #include "routes/pages.h"
+#include "routes/review.h"
 #include "routes/search.h"
 #include "routes/stamp.h"
 #include "routes/start.h"
@@ -46,6 +47,7 @@
 #include "scenes/pages/info_detail.h"
 #include "scenes/pages/weblink_detail.h"
 #include "scenes/pages/webview.h"
+#include "scenes/review/review_wizard.h"
 #include "scenes/search/choose_region.h"
 #include "scenes/search/radar.h"
 #include "scenes/search/radar_more.h"
@@ -129,6 +131,8 @@ void addScreens(Services& app) {
   screen<Analysis, scenes::Analysis>(app);
   screen<AnalysisStep1, scenes::AnalysisStep1>(app);
   screen<AnalysisStep2, scenes::AnalysisStep2>(app);
+  screen<WriteReview, scenes::WriteReview>(app);
+  screen<ModifyReview, scenes::ModifyReview>(app);
 }
 
 }  // namespace rovido
