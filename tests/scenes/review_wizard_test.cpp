@@ -229,6 +229,8 @@ TEST_F(ReviewWizardScreen, PhotosGoInTheOrderOfTheStripAndTheirFilesStay) {
     names.push_back(*name);
   }
   EXPECT_THAT(temporaryPictures(), IsEmpty());
+  // Each file holds its own picture.
+  EXPECT_NE(base64Of(names[0]), base64Of(names[1]));
   ASSERT_EQ(tiles().size(), 3);
   removeTile(1);
   EXPECT_EQ(tiles().size(), 2);

@@ -93,15 +93,19 @@ void PhotoStrip::layout() {
 }
 
 bool savePhoto(Services& app, Group& stage, const FileRef& picked, const FileRef& destination) {
-  const PicturePtr picture = app.phone.pictures.open(app.phone.files.fullPath(picked));
-  app.phone.files.remove(picked);
-  if (!picture) return false;
-  Image& shown = stage.add<Image>(picture, picture->size());
-  scaleImage(shown, screen().size());
-  shown.setPosition(screen().center());
-  const std::string jpeg = stage.stage().capture(shown, shown.stageBounds())->takeJpeg(0.9);
-  shown.remove();
-  return !jpeg.empty() && app.phone.files.write(destination, jpeg);
+  Files& files = app.phone.files;
+  // A picture is read from its file when it is first painted, so the file stays until then.
+  const PicturePtr picture = app.phone.pictures.open(files.fullPath(picked));
+  std::string jpeg;
+  if (picture) {
+    Image& shown = stage.add<Image>(picture, picture->size());
+    scaleImage(shown, screen().size());
+    shown.setPosition(screen().center());
+    jpeg = stage.stage().capture(shown, shown.stageBounds())->takeJpeg(0.9);
+    shown.remove();
+  }
+  files.remove(picked);
+  return !jpeg.empty() && files.write(destination, jpeg);
 }
 
 }  // namespace rovido::scenes
