@@ -51,6 +51,7 @@
 #include "scenes/people/user_list.h"
 #include "scenes/review/review_detail.h"
 #include "scenes/review/review_list.h"
+#include "scenes/review/review_wizard.h"
 #include "scenes/review/write_comment.h"
 #include "scenes/search/choose_region.h"
 #include "scenes/search/radar.h"
@@ -143,6 +144,8 @@ void addScreens(Services& app) {
   screen<WriteComment, scenes::WriteComment>(app);
   screen<Review, scenes::Review>(app);
   screen<TravelReview, scenes::TravelReview>(app);
+  screen<WriteReview, scenes::WriteReview>(app);
+  screen<ModifyReview, scenes::ModifyReview>(app);
 }
 
 }  // namespace rovido

@@ -15,6 +15,7 @@ double inOut(Easing in, double t) { return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 
 }  // namespace
 
 double linear(double t) { return t; }
+double outQuad(double t) { return t * (2 - t); }
 double inExpo(double t) { return t <= 0 ? 0 : std::pow(2, 10 * (t - 1)); }
 double outExpo(double t) { return out(inExpo, t); }
 double inOutExpo(double t) { return inOut(inExpo, t); }

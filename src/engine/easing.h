@@ -8,6 +8,7 @@ using Easing = double (*)(double);
 namespace easing {
 
 double linear(double t);
+double outQuad(double t);
 double inExpo(double t);
 double outExpo(double t);
 double inOutExpo(double t);
