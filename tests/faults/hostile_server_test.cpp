@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "components/services.h"
 #include "components/viewers.h"
+#include "desktop/options.h"
 #include "harness/dice.h"
 #include "harness/headless_phone.h"
 #include "harness/hostile.h"
@@ -27,6 +28,7 @@
 #include "routes/home.h"
 #include "routes/map.h"
 #include "routes/mypage.h"
+#include "routes/review.h"
 #include "routes/search.h"
 #include "routes/stamp.h"
 #include "routes/start.h"
@@ -253,6 +255,78 @@ void stampRuns(Walker& user) {
   user.pressText("stamp_ongoing"), user.browse(1);
 }
 
+// Its comments page by page, a like, a comment, the likers with a follow, and the report.
+// Back, once the closing motion has ended.
+void leave(Walker& user) {
+  user.back();
+  user.phone().clock.advance(500ms);
+  user.rest();
+}
+
+void reviewDetail(Walker& user) {
+  user.openItem(ElementType::review, "review-1"), user.browse(2);
+  user.pressText("more"), user.browse(2);
+  user.press(user.sees("btn_interest_a.png") ? "btn_interest_a.png" : "btn_interest_b.png");
+  user.press("review_detail/btn_write_a.png"), user.fillIn({"Lovely"}), user.pressText("submit_comment");
+  user.wheel(screen().center(), {0, 20 * screen().h}), user.wheel(screen().center(), {0, -screen().h / 2});
+  user.rest();
+  user.press("The stamp booklet from the"), user.pressText("tag_comment");
+  user.fillIn({"Thanks"}), user.pressText("submit_comment");
+  user.press("Saved for our trip in May."), user.pressText("modify");
+  user.fillIn({"Booked"}), user.pressText("submit_comment");
+  user.phone().clock.advance(1500ms), user.rest();
+  user.press("Booked"), user.pressText("delete");
+  user.browse(1);
+  user.wheel(screen().center(), {0, 20 * screen().h}), user.rest();
+  user.press("review_detail/btn_go_a.png"), user.browse(1);
+  user.press("btn_add_friend_a.png"), leave(user);
+  user.wheel(screen().center(), {0, 20 * screen().h}), user.rest();
+  user.press("common/btn_more_a.png"), user.pressText("yes");
+}
+
+std::string picture(int number) {
+  return desktop::resourceDir().toStdString() + "/photos/avatar_" + std::to_string(number) + ".jpg";
+}
+
+// A review with a photo, sent and then edited; a later walk finds the visit reviewed already.
+void reviewWizards(Walker& user) {
+  user.open(routes::WriteReview{.travel_info = {.id = {"changdeokgung"}, .title = "Changdeokgung Palace"},
+                                .activate_id = {"checkin-1"}});
+  user.pressText("next_step");
+  user.phone().answerPhoto(picture(1));
+  user.press("btn_photo_add_a.png"), user.pressText("take_album");
+  user.pressText("next_step"), user.pressText("please_input_review");
+  user.fillIn({"A garden behind the palace"}), user.press("btn_write_a.png");
+  user.pressText("submit"), user.browse(1);
+  user.press("common/btn_more_a.png"), user.pressText("modify");
+  user.pressText("next_step"), user.pressText("next_step"), user.pressText("submit");
+  user.browse(1);
+  user.press("common/btn_more_a.png"), user.pressText("delete");
+}
+
+// Another user's home, its lists and its toggle, and the member's own reviews.
+void people(Walker& user) {
+  user.openItem(ElementType::user_home, "sora"), user.browse(2);
+  user.wheel(screen().center(), {0, 20 * screen().h}), user.rest();
+  user.press(user.sees("btn_follwer_b.png") ? "btn_follwer_b.png" : "btn_follwer_a.png"),
+      user.pressText("yes");
+  user.pressText("followers"), user.press("btn_add_friend_a.png"), leave(user);
+  user.pressText("following"), user.browse(1), leave(user);
+  user.pressText("checkin"), leave(user);
+  user.wheel(screen().center(), {0, -20 * screen().h}), user.rest();
+  user.press("btn_more_arow_a.png"), user.browse(3);
+  user.open(routes::Review{{"mina"}}), user.browse(3);
+}
+
+void profilePicture(Walker& user) {
+  user.reopenTab(5, routes::Mypage{});
+  const std::string own = user.app().RVN.userImageAddress(user.app().USER_INFO.user_id);
+  user.phone().answerPhoto(picture(2));
+  user.press(own), user.pressText("take_album");
+  user.phone().clock.advance(1500ms), user.rest();
+  user.press(own), user.pressText("delete_pic");
+}
+
 using enum Walk::Begins;
 
 const Walk walks[] = {
@@ -318,6 +392,10 @@ const Walk walks[] = {
     {"CheckIn", checkIn},
     {"StampTours", stampTours},
     {"StampGift", stampGift},
+    {"ReviewDetail", reviewDetail},
+    {"ReviewWizards", reviewWizards},
+    {"People", people},
+    {"ProfilePicture", profilePicture},
     {"CheckIns",
      [](Walker& user) {
        user.open(routes::NearCheckin{}), user.browse(1);

@@ -1,8 +1,11 @@
 #include "components/open_item.h"
+#include "desktop/options.h"
+#include "harness/headless_phone.h"
 #include "managers/restart.h"
 #include "managers/scene_link.h"
 #include "routes/content.h"
 #include "routes/mypage.h"
+#include "routes/review.h"
 #include "routes/search.h"
 #include "routes/stamp.h"
 #include "support/test_app.h"
@@ -137,6 +140,48 @@ TEST(Leaks, TheSearchesAroundAndTheMembersOwnListsLeaveNothingBehind) {
   launchQuietly(app);
   app.moveTo({33.9575, 126.2986});  // where the radar finds something at the last radius only
   app.rest();
+  visitAHundredTimes(app, screens);
+}
+
+TEST(Leaks, TheReviewsAndThePeopleLeaveNothingBehind) {
+  TestApp app;
+  launchQuietly(app);
+  ReviewInfo review;
+  app.app().RVN.getReviewDetail({"review-7"},
+                                {.owner = app, .onOk = [&](const ReviewInfo& r) { review = r; }});
+  std::vector<FollowUserInfo> likers;
+  app.app().RVN.getFollowerList(
+      {"sora"}, {.owner = app, .onOk = [&](const auto& list) { likers.assign(list.begin(), list.end()); }});
+  app.rest();
+  ASSERT_EQ(review.image_review.size(), 6U);
+  ASSERT_FALSE(likers.empty());
+  const std::string photo = desktop::resourceDir().toStdString() + "/photos/avatar_1.jpg";
+
+  const std::vector<Visit> screens = {
+      {"review", [&](TestApp& app) { app.app().go(routes::ReviewDetail{review}); }},
+      {"comment", [&](TestApp& app) { app.app().go(routes::WriteComment{.review_info = review}); }},
+      {"likers", [&](TestApp& app) { app.app().go(routes::ReviewInterestList{likers}); }},
+      {"followers", [&](TestApp& app) { app.app().go(routes::Follower{likers}); }},
+      {"writing",
+       [&](TestApp& app) {
+         app.app().go(routes::WriteReview{.travel_info = review.content_info});
+         app.rest();
+         app.press(app.message("next_step"));
+         app.phone().answerPhoto(photo);
+         app.press("btn_photo_add_a.png");
+         app.press(app.message("take_album"));
+       }},
+      {"editing",
+       [&](TestApp& app) {
+         app.app().go(routes::ModifyReview{.review_info = review, .travel_info = review.content_info});
+       }},
+      {"user home", [&](TestApp& app) { app.app().go(routes::UserHome{review.user_info}); }},
+      {"reviews", [&](TestApp& app) { app.app().go(routes::Review{{"mina"}}); }},
+      {"content's reviews",
+       [&](TestApp& app) {
+         app.app().go(routes::TravelReview{{review, review}, review.content_info});
+       }},
+  };
   visitAHundredTimes(app, screens);
 }
 
