@@ -104,7 +104,7 @@ TEST_P(ContentDetailAsAnyone, WalksToEveryPageBehindTheRichestRecordAndBack) {
       {"Refund policy", "scenes.sc_info_detail", "Refund policy"},
       {"Overview", "scenes.sc_travel_general_detail", "Five rooms"},
       {"A night in a hanok", "scenes.sc_webview", "/weblink/hanok-night"},
-      {"What travellers say", "scenes.sc_content_review", "Likes"},
+      {"How was it here?", "scenes.sc_content_review", "Likes"},
       {"Places nearby", "scenes.sc_content_nearby", "345m"},
   };
   for (const Step& step : steps) {
@@ -379,7 +379,7 @@ TEST_F(ContentDetailSections, FillsEachFacilityWithItsOwnAnswerAndDropsLateOnes)
 
 TEST_F(ContentDetailSections, OffersTheReviewListFromSixReviewsOn) {
   open(R"({"id": 1, "count_review": 5})");
-  EXPECT_TRUE(app.sees("What travellers say"));
+  EXPECT_TRUE(app.sees("How was it here?"));
   EXPECT_FALSE(app.sees("btn_more_arow_a.png"));
   open(R"({"id": 1, "count_review": 6})");
   EXPECT_TRUE(app.sees("btn_more_arow_a.png"));
