@@ -9,19 +9,10 @@
 #include "routes/search.h"
 #include "routes/stamp.h"
 #include "support/paged_list_steps.h"
+#include "support/traveller.h"
 
 namespace rovido {
 namespace {
-
-struct Traveller {
-  Os phone;
-  bool isMember;
-};
-
-std::string nameOf(const testing::TestParamInfo<Traveller>& info) {
-  return std::string(info.param.phone == Os::android ? "Android" : "IPhone") +
-         (info.param.isMember ? "Member" : "Guest");
-}
 
 class AroundMe : public testing::TestWithParam<Traveller> {
  protected:

@@ -6,19 +6,10 @@
 #include "harness/headless_phone.h"
 #include "managers/scene_link.h"
 #include "support/test_app.h"
+#include "support/traveller.h"
 
 namespace rovido {
 namespace {
-
-struct Traveller {
-  Os phone;
-  bool isMember;
-};
-
-std::string nameOf(const testing::TestParamInfo<Traveller>& info) {
-  return std::string(info.param.phone == Os::android ? "Android" : "IPhone") +
-         (info.param.isMember ? "Member" : "Guest");
-}
 
 std::string photo(int number) {
   return desktop::resourceDir().toStdString() + "/photos/avatar_" + std::to_string(number) + ".jpg";

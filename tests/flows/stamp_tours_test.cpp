@@ -5,16 +5,12 @@
 #include "routes/map.h"
 #include "routes/stamp.h"
 #include "support/test_app.h"
+#include "support/traveller.h"
 
 namespace rovido {
 namespace {
 
 using testing::HasSubstr;
-
-struct Traveller {
-  Os phone;
-  bool isMember;
-};
 
 constexpr Position jongmyo{37.5746, 126.9941}, bukchon{37.5826, 126.983}, haeundae{35.1587, 129.1604};
 constexpr const char* palaces = "Palaces of Seoul";
@@ -227,11 +223,6 @@ TEST_P(StampTours, OwnCheckInsAnotherUsersAndTheNearbyOnesWithAnswersLateAndOver
   ASSERT_EQ(app.topScreen(), routes::Checkin::path);
   EXPECT_FALSE(app.sees("mypage/btn_write_review_a.png"));
   EXPECT_FALSE(app.sees("mypage/icon_write_complete.png"));
-}
-
-std::string nameOf(const testing::TestParamInfo<Traveller>& info) {
-  return std::string(info.param.phone == Os::android ? "Android" : "IPhone") +
-         (info.param.isMember ? "Member" : "Guest");
 }
 
 INSTANTIATE_TEST_SUITE_P(, StampTours,

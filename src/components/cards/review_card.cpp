@@ -28,12 +28,6 @@ DisplayObject& newTitle(Card& card, const ReviewInfo& review, double width) {
                               .width = width - 55_h});
 }
 
-Text& newCounter(Card& card, std::string_view key, int count) {
-  return card.add<Text>(TextOptions{.text = Ui::of(card).getMessage(key) + " " + std::to_string(count),
-                                    .fontSize = FONT_SIZE::REVIEW_COUNT_TXT,
-                                    .color = COLOR::REVIEW_COUNT_TXT});
-}
-
 void addTexts(Card& card, const ReviewInfo& review, const Rect& room) {
   const double width = std::min(400_h, room.width());
   auto& title = newTitle(card, review, width).place(Anchor::topLeft, {room.left, room.top});
@@ -43,19 +37,7 @@ void addTexts(Card& card, const ReviewInfo& review, const Rect& room) {
                          .color = COLOR::REVIEW_NICKNAME})
       .place(Anchor::topLeft, {room.left, title.bottom() + 12_h});
 
-  auto& likes =
-      newCounter(card, "like", review.count_interest).place(Anchor::bottomLeft, {room.left, room.bottom});
-  placeRightOf(newCounter(card, "comment", review.count_comment), likes, 24_h);
-}
-
-Group& newScore(Card& card, int rating_score) {
-  Group& score = card.add();
-  auto& star = newImage(score, G_IMG_DIR + "common/icon_review_score.png");
-  auto& number = score.add<Text>(TextOptions{.text = std::to_string(rating_score) + ".0",
-                                             .fontSize = FONT_SIZE::REVIEW_RATING_TXT,
-                                             .color = COLOR::RATING_STAR_ICON});
-  placeRightOf(number, star, 8_h);
-  return score;
+  addReviewCounters(card, review.count_interest, review.count_comment, room);
 }
 
 }  // namespace
@@ -71,7 +53,7 @@ Card& newReview(Group& parent, Services& app, const ReviewInfo& review, const Ca
 
   auto& writer = getProfileImage(card, app, review.user_id, ProfileSize::middle);
   writer.place(Anchor::topRight, {area.right - 23_h, area.top + 206_h});
-  newScore(card, review.rating_score).setCenter({writer.centerX(), writer.bottom() + 32_h});
+  newReviewScore(card, review.rating_score).setCenter({writer.centerX(), writer.bottom() + 32_h});
 
   // On a narrow screen the texts stop short of the writer's picture.
   addTexts(card, review, {area.left + 32_h, picture.bottom + 28_h, writer.left() - 20_h, area.bottom - 10_h});
@@ -79,5 +61,25 @@ Card& newReview(Group& parent, Services& app, const ReviewInfo& review, const Ca
 }
 
 Size reviewCardSize() { return {600_w, 420_h}; }
+
+void addReviewCounters(Group& card, int likes, int comments, const Rect& room) {
+  const auto counter = [&card](std::string_view key, int count) -> Text& {
+    return card.add<Text>(TextOptions{.text = Ui::of(card).getMessage(key) + " " + std::to_string(count),
+                                      .fontSize = FONT_SIZE::REVIEW_COUNT_TXT,
+                                      .color = COLOR::REVIEW_COUNT_TXT});
+  };
+  auto& likesText = counter("like", likes).place(Anchor::bottomLeft, {room.left, room.bottom});
+  placeRightOf(counter("comment", comments), likesText, 24_h);
+}
+
+Group& newReviewScore(Group& card, int rating_score) {
+  Group& score = card.add();
+  auto& star = newImage(score, G_IMG_DIR + "common/icon_review_score.png");
+  auto& number = score.add<Text>(TextOptions{.text = std::to_string(rating_score) + ".0",
+                                             .fontSize = FONT_SIZE::REVIEW_RATING_TXT,
+                                             .color = COLOR::RATING_STAR_ICON});
+  placeRightOf(number, star, 8_h);
+  return score;
+}
 
 }  // namespace rovido::PRV

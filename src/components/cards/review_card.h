@@ -10,4 +10,9 @@ Card& newReview(Group& parent, Services& app, const ReviewInfo& review, const Ca
 
 Size reviewCardSize();
 
+// The parts that the content's own review card shares: the likes and comments side by side from the
+// bottom-left corner of `room`, and the score, whose origin is its centre.
+void addReviewCounters(Group& card, int likes, int comments, const Rect& room);
+Group& newReviewScore(Group& card, int rating_score);
+
 }  // namespace rovido::PRV

@@ -31,22 +31,6 @@ DisplayObject& newTitle(Group& card, const ReviewInfo& review, const std::string
                               .width = 345_w});
 }
 
-Text& newCounter(Group& card, std::string_view key, int count) {
-  return card.add<Text>(TextOptions{.text = Ui::of(card).getMessage(key) + " " + std::to_string(count),
-                                    .fontSize = FONT_SIZE::REVIEW_COUNT_TXT,
-                                    .color = COLOR::REVIEW_COUNT_TXT});
-}
-
-Group& newScore(Group& card, int rating_score) {
-  Group& score = card.add();
-  auto& star = newImage(score, G_IMG_DIR + "common/icon_review_score.png");
-  auto& number = score.add<Text>(TextOptions{.text = std::to_string(rating_score) + ".0",
-                                             .fontSize = FONT_SIZE::REVIEW_RATING_TXT,
-                                             .color = COLOR::RATING_STAR_ICON});
-  placeRightOf(number, star, 8_h);
-  return score;
-}
-
 // The card of the content's list: the content's title on every card, and the content's thumbnail for a
 // review without photos.
 PRV::Card& newTravelReview(Group& parent, Services& app, const ReviewInfo& review,
@@ -63,7 +47,7 @@ PRV::Card& newTravelReview(Group& parent, Services& app, const ReviewInfo& revie
 
   auto& writer = getProfileImage(card, app, review.user_id, ProfileSize::middle);
   writer.place(Anchor::topRight, {area.right - 23_h, picture.bottom + 18_h});
-  newScore(card, review.rating_score).setCenter({writer.centerX(), writer.bottom() + 26_h});
+  PRV::newReviewScore(card, review.rating_score).setCenter({writer.centerX(), writer.bottom() + 26_h});
 
   const Rect room{area.left + 32_h, picture.bottom + 24_h, writer.left() - 20_h, area.bottom - 20_h};
   auto& title = newTitle(card, review, travel.title).place(Anchor::topLeft, {room.left, room.top});
@@ -73,9 +57,7 @@ PRV::Card& newTravelReview(Group& parent, Services& app, const ReviewInfo& revie
                          .fontSize = FONT_SIZE::REVIEW_NICKNAME,
                          .color = COLOR::REVIEW_NICKNAME})
       .place(Anchor::topLeft, {room.left, title.bottom() + 12_h});
-  auto& likes =
-      newCounter(card, "like", review.count_interest).place(Anchor::bottomLeft, {room.left, room.bottom});
-  placeRightOf(newCounter(card, "comment", review.count_comment), likes, 24_h);
+  PRV::addReviewCounters(card, review.count_interest, review.count_comment, room);
   return card;
 }
 
