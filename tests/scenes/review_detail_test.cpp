@@ -195,11 +195,22 @@ TEST_F(ReviewDetailTest, AnEditedCommentKeepsItsPlaceAndTheIdThatThePagesGoBy) {
                                                                    {"write_date", "2026-11-09"},
                                                                    {"tag", Json::array({})}})}});
   network.replace("writeReviewModifyComment", saved(edited).encode());
+  network.hold("writeReviewModifyComment");
   writeInEditor("Rewritten", "Comment number 2");
   EXPECT_EQ(network.last("writeReviewModifyComment")["comment_id"], "c2");
+  // The new row comes in from the left, 600 ms after the answer, while the old one, on its way out, no longer
+  // opens its menu.
+  network.release("writeReviewModifyComment");
+  app.wait(700ms);
+  const auto arriving = app.find("Rewritten");
+  ASSERT_TRUE(arriving);
+  app.tap(app.find("Comment number 2")->bounds.center());
+  app.wait(50ms);
+  EXPECT_FALSE(app.sees(app.message("modify")));
   app.wait(1300ms);
   app.rest();
   ASSERT_TRUE(app.sees("Rewritten"));
+  EXPECT_LT(arriving->bounds.left, app.find("Rewritten")->bounds.left - 50);
   EXPECT_FALSE(app.sees("Comment number 2"));
   EXPECT_NEAR(app.find("Writer 2")->bounds.top, place, 0.5);
   EXPECT_TRUE(app.sees("2026-11-09"));

@@ -60,7 +60,7 @@ CommentRow::CommentRow(Group& parent, Services& app, Id pagingId, CommentInfo in
   band.setSize({screen().w, bandHeight_});
   band.place(Anchor::top, {0, 0});
   setAction(band, [this, onTap = std::move(onTap)] {
-    if (!deleted_) onTap(*this);
+    if (!deleted_ && !leaving_) onTap(*this);
   });
 }
 
@@ -82,7 +82,9 @@ CommentList::CommentList(Group& parent, Services& app, std::function<void(Commen
     : parent_(parent), app_(app), onRowTap_(std::move(onRowTap)), onMore_(std::move(onMore)) {}
 
 CommentRow& CommentList::build(Id pagingId, const CommentInfo& info) {
-  return parent_.add<CommentRow>(app_, std::move(pagingId), info, onRowTap_);
+  CommentRow& row = parent_.add<CommentRow>(app_, std::move(pagingId), info, onRowTap_);
+  row.setX(screen().centerX);
+  return row;
 }
 
 CommentRow& CommentList::append(const CommentInfo& info) {
@@ -102,9 +104,11 @@ CommentRow& CommentList::replace(CommentRow& old, const CommentInfo& answer) {
   CommentRow& row = build(old.pagingId, info);
   std::replace(rows_.begin(), rows_.end(), &old, &row);
 
+  // The layout moves rows up and down only, so the new one starts its way in at the left.
   const double place = old.x();
   row.setPosition({place - screen().w, old.y()});
   row.setAlpha(0);
+  old.leave();
   const Motion arrive{
       .x = place, .alpha = 1, .time = replaceTime, .delay = replaceDelay, .easing = easing::outExpo};
   row.transitionTo(arrive);
@@ -133,7 +137,7 @@ void CommentList::showMoreRow(bool shown) {
 double CommentList::layOut(double top) {
   double next = top + rowGap();
   for (CommentRow* row : rows_) {
-    row->setPosition({screen().centerX, next});
+    row->setY(next);
     next += row->bandHeight() + rowGap();
   }
   double bottom = rows_.empty() ? top : next - rowGap();

@@ -25,6 +25,8 @@ class CommentRow final : public Group {
   bool isDeleted() const { return deleted_; }
   // The nickname and the text give way to the words that say the comment is gone; the row no longer opens.
   void markDeleted();
+  // Replaced: on its way out, it no longer opens.
+  void leave() { leaving_ = true; }
 
   const Id pagingId;
   const CommentInfo info;
@@ -35,6 +37,7 @@ class CommentRow final : public Group {
   DisplayObject* text_ = nullptr;
   double bandHeight_ = 0;
   bool deleted_ = false;
+  bool leaving_ = false;
 };
 
 // The rows top to bottom, 2 units apart from a given top, and the more row under the last one.
