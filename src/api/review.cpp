@@ -59,7 +59,8 @@ UploadOutcome readUpload(const RequestEvent& ended, bool needsId) {
   const Json json = Json::decode(ended.response);
   if (!json.isObject()) return {};
   const ResponseEnvelope envelope = ResponseEnvelope::read(json);
-  if (envelope.error) return {.message = envelope.message};
+  // Empty words say nothing either.
+  if (envelope.error) return {.message = envelope.message == "" ? std::nullopt : envelope.message};
   const Id id = envelope.response["upload_info"]["id"].id();
   return {.ok = id || !needsId, .id = id};
 }

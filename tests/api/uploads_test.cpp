@@ -94,7 +94,8 @@ TEST_F(Uploads, APhotoThatCannotBeReadFailsTheUploadAndNothingIsSent) {
   EXPECT_TRUE(network.log().empty());
 }
 
-// Only an envelope with the review's id is a written review; a refusal keeps the server's words.
+// Only an envelope with the review's id is a written review; a refusal keeps the server's words, if it has
+// any.
 TEST(UploadOutcome, OnlyAWholeAnswerCountsAsDone) {
   const auto ended = [](int status, std::string body) {
     return RequestEvent{.status = status, .response = std::move(body)};
@@ -112,6 +113,7 @@ TEST(UploadOutcome, OnlyAWholeAnswerCountsAsDone) {
       {ended(200, "<html>busy</html>"), false, false, {}},
       {ended(200, R"({"status":"ok","error":false,"response":{}})"), false, true, {}},
       {ended(200, R"({"error":true,"message":"too big"})"), false, false, "too big"},
+      {ended(200, R"({"error":true,"message":""})"), false, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event.response);

@@ -447,6 +447,18 @@ TEST_F(ReviewWizardScreen, AnUploadThatEndsAfterTheWizardHasGoneTouchesNothing) 
   EXPECT_FALSE(app.app().RVN.mypage_is_reload);
   EXPECT_EQ(app.alert(), "");
   EXPECT_EQ(top(), "blank");
+
+  // Nor one that ends while the wizard is still closing.
+  network.hold("uploadReview");
+  openWriter();
+  writeAndSend();
+  app.back();
+  app.frame();
+  ASSERT_TRUE(app.ui().pageMoveState());
+  network.release("uploadReview");
+  app.rest();
+  EXPECT_EQ(network.count("getReviewDetail"), 0);
+  EXPECT_EQ(top(), "blank");
 }
 
 ReviewInfo review(int stars, std::vector<std::string> photos) {

@@ -160,6 +160,12 @@ void ReviewWizard<Route>::afterShow() {
 }
 
 // Going back from the screen that it opened skips it.
+// Whatever the upload tells from here on would act on a screen that is on its way out.
+template <class Route>
+void ReviewWizard<Route>::preHide() {
+  leaving_ = true;
+}
+
 template <class Route>
 void ReviewWizard<Route>::afterHide() {
   this->stack().removeScene(*this);
@@ -271,6 +277,7 @@ void ReviewWizard<Route>::upload() {
 
 template <class Route>
 void ReviewWizard<Route>::hear(const RequestEvent& event) {
+  if (leaving_) return;
   if (event.isError) return uploadFailed(std::nullopt);
   switch (event.phase) {
     case RequestEvent::Phase::began: return;

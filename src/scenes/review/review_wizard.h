@@ -35,6 +35,7 @@ class ReviewWizard final : public Screen<Route> {
 
   void create() override;
   void afterShow() override;
+  void preHide() override;
   void afterHide() override;
 
   void addHeader();
@@ -63,6 +64,7 @@ class ReviewWizard final : public Screen<Route> {
   Route& params_ = this->params;
   Step step_ = Step::stars;
   int score_ = 5;
+  bool leaving_ = false;  // closing, or covered: it is removed once hidden
 
   Group* xButton_ = nullptr;
   std::array<Image*, 3> mascots_{};
