@@ -240,8 +240,10 @@ TEST_P(Reviews, PeopleAreFollowedFromEachList) {
 }
 
 // Mina's visit to Changdeokgung awaits its review: six photos, a failed upload sent again, an edit, a delete.
-TEST_P(Reviews, AReviewIsWrittenWithSixPhotosEditedAndDeleted) {
-  if (!member()) GTEST_SKIP() << "a guest has no check-ins";
+// A guest has no check-ins and no picture.
+class MemberReviews : public Reviews {};
+
+TEST_P(MemberReviews, AReviewIsWrittenWithSixPhotosEditedAndDeleted) {
   app.selectTab(5);
   app.press(app.message("checkin"));
   ASSERT_EQ(app.topScreen(), "scenes.sc_checkin");
@@ -308,8 +310,7 @@ TEST_P(Reviews, AReviewIsWrittenWithSixPhotosEditedAndDeleted) {
   EXPECT_EQ(app.topScreen(), "scenes.sc_checkin");
 }
 
-TEST_P(Reviews, TheMemberChangesTheProfilePicture) {
-  if (!member()) GTEST_SKIP() << "a guest's page has no picture";
+TEST_P(MemberReviews, TheMemberChangesTheProfilePicture) {
   app.selectTab(5);
   network.clearLog();
   app.phone().answerPhoto(photo(3));
@@ -334,6 +335,8 @@ INSTANTIATE_TEST_SUITE_P(Travellers, Reviews,
                          testing::Values(Traveller{Os::android, false}, Traveller{Os::android, true},
                                          Traveller{Os::iphone, true}),
                          nameOf);
+INSTANTIATE_TEST_SUITE_P(Travellers, MemberReviews,
+                         testing::Values(Traveller{Os::android, true}, Traveller{Os::iphone, true}), nameOf);
 
 }  // namespace
 }  // namespace rovido

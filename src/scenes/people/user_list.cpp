@@ -36,7 +36,7 @@ struct Kind<routes::ReviewInterestList> {
 };
 
 double bandHeight() { return 115_h; }
-double rowHeight() { return bandHeight() + 2; }
+double rowHeight() { return bandHeight() + 2_h; }
 
 }  // namespace
 
