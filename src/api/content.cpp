@@ -12,8 +12,10 @@ ContentInfo::Category readCategory(const Json& json) {
   return readCode(json, {{"experience", experience}, {"accommodation", accommodation}}, place);
 }
 
+// Only a text names a way to buy: the number 3 offers none.
 ContentInfo::SaleType readSaleType(const Json& json) {
   using enum ContentInfo::SaleType;
+  if (!json.isText()) return none;
   return readCode(json, {{"1", preBuy}, {"2", afterBuy}, {"3", both}}, none);
 }
 

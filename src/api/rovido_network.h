@@ -108,7 +108,7 @@ class RovidoNetwork final : public ApiClient {
   void isContentInStamp(const Id& content_id, Reply<bool> reply);
   void getTravelCheckInList(const Id& travel_id, Reply<FirstThousand<CheckinInfo>> reply);
   void getContentReviewList(int lastIndex, const Id& content_id, Reply<FirstThousand<ReviewInfo>> reply);
-  void getRefundPolicy(const Id& content_id, Reply<UnreadAnswer> reply);
+  void getRefundPolicy(const Id& content_id, Reply<std::string> reply);
   // Counts a view.
   void hit(ElementType target_type, const Id& target_id);
   void userReport(const Id& content_id, ReportType report_type, const std::string& content);
@@ -176,13 +176,18 @@ class RovidoNetwork final : public ApiClient {
 
   // ---- Bookings and payment.
 
-  void order(const Id& content_id, const Json& sale_data, bool is_pre, const Json& necessary_info,
-             Reply<UnreadAnswer> reply);
-  void bill(const Id& sale_id, const Json& bill_info, Reply<UnreadAnswer> reply);
-  void billValidAndUpdate(const Id& sale_id, const std::string& imp_uid, Reply<UnreadAnswer> reply);
-  void getSaleList(int lastIndex, Reply<UnreadAnswer> reply);
+  // A booking record is needed where the content asks for one; without, an empty one goes. Both it and the
+  // rows go as JSON text.
+  void order(const Id& content_id, const std::vector<SaleItem>& sale_data, bool is_pre,
+             const std::optional<NecessaryInfo>& necessary_info, Reply<SaleInfo> reply);
+  void bill(const Id& sale_id, const BillInfo& bill_info, Reply<SaleInfo> reply);
+  // Without an `imp_uid` the field is left out.
+  void billValidAndUpdate(const Id& sale_id, const std::optional<std::string>& imp_uid,
+                          Reply<SaleInfo> reply);
+  void getSaleList(int lastIndex, Reply<FirstThousand<SaleInfo>> reply);
   void getSaleDetail(const Id& sale_id, Reply<SaleInfo> reply);
-  void sendVoucher(const Id& sale_id, const std::string& email, Reply<UnreadAnswer> reply);
+  // True when the mail went out. The address goes as typed.
+  void sendVoucher(const Id& sale_id, const std::string& email, Reply<bool> reply);
 
   // ---- Notifications, notices, settings and support.
 

@@ -103,7 +103,9 @@ void Device::resume() {
 }
 
 void Device::openAppUrl(const std::string& url) {
-  send({SystemEvent::Type::applicationOpen, url, "android.intent.action.VIEW"});
+  // Only Android wraps it in an intent.
+  send(
+      {SystemEvent::Type::applicationOpen, url, info_.OS == Os::android ? "android.intent.action.VIEW" : ""});
 }
 
 void Device::openUrl(const std::string& url) {

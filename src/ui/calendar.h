@@ -1,20 +1,12 @@
 // The month-grid date picker.
 #pragma once
 
-#include <compare>
 #include <string>
 
+#include "base/time.h"
 #include "engine/shapes.h"
 
 namespace rovido {
-
-struct Date {
-  int year = 1970;
-  int month = 1;  // 1 to 12
-  int day = 1;
-
-  friend auto operator<=>(const Date&, const Date&) = default;
-};
 
 // "2027/03/07"
 std::string dateText(Date date);

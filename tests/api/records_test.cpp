@@ -30,7 +30,7 @@ TEST(Records, AContentOfTheWrongShapeIsEmptyButForItsId) {
 
 TEST(Records, NumbersMayComeAsTextsAndCodesAsNumbers) {
   const auto content =
-      read<ContentInfo>(R"({"mapy": "37.5", "mapx": 127, "origin_price": "15000", "sale_type": 3,
+      read<ContentInfo>(R"({"mapy": "37.5", "mapx": 127, "origin_price": "15000", "sale_type": "3",
       "category_main": "accommodation", "image_360": [{"thumbnail": "t.jpg"}],
       "sale_option": [{"price": "100", "state": true, "sub_option": [{"sub_option": [{"price": 3}]}]}]})");
   EXPECT_EQ(content.position, (Position{.lat = 37.5, .lon = 127}));
@@ -149,6 +149,33 @@ TEST(Records, APushMessageNamesItsItem) {
   EXPECT_EQ(push.element_type, ElementType::order_sheet);
   EXPECT_FALSE(push.stacked_notifications);
   EXPECT_EQ(read<PushData>(R"({"element_type": "coupon"})").element_type, ElementType::other);
+}
+
+TEST(Records, ASaleReadsWhatTheScreensNeedAndNeverThrows) {
+  const auto sale = read<SaleInfo>(R"({"id": "ab12", "is_pre": "Y", "sale_state": 1.5,
+      "total_price": "free", "pay_type": "vbank", "pg_info": {"vbank_name": "Bank"}, "custom_name": "",
+      "sale_info": [{"str_main_option": "A", "price": "1,000", "count": "2"}, {"price": "2500"}],
+      "necessary_info": {"leader_name": "Kim", "check_in_date": {"year": 2027, "month": 1, "day": "x"}},
+      "attached_image": "none", "content_info": {"id": 5, "title": "Place"}})");
+  EXPECT_TRUE(sale.is_pre);
+  EXPECT_EQ(sale.sale_state, "1.5");
+  EXPECT_EQ(sale.total_price, 0);
+  EXPECT_EQ(sale.pay_type, PayType::vbank);
+  ASSERT_TRUE(sale.pg_info);
+  EXPECT_EQ(sale.pg_info->vbank_name, "Bank");
+  EXPECT_FALSE(sale.pg_info->vbank_num);
+  EXPECT_EQ(sale.custom_name, "");
+  EXPECT_FALSE(sale.custom_tel);
+  ASSERT_EQ(sale.sale_info.size(), 2U);
+  EXPECT_EQ(sale.sale_info[0].price, 0);
+  EXPECT_EQ(sale.sale_info[0].count, 2);
+  EXPECT_EQ(sale.sale_info[1].price, 2500);
+  ASSERT_TRUE(sale.necessary_info);
+  EXPECT_FALSE(sale.necessary_info->check_in_date);
+  EXPECT_FALSE(sale.necessary_info->hasLeader());
+  EXPECT_THAT(sale.attached_image, IsEmpty());
+  EXPECT_EQ(sale.content_info.title, "Place");
+  EXPECT_FALSE(read<SaleInfo>(R"({"is_pre": "yes", "necessary_info": "-"})").necessary_info);
 }
 
 }  // namespace

@@ -60,13 +60,29 @@ TEST_F(Wire, MethodsWhoseFieldsAreNotSimplyTheirArguments) {
        },
        "getNearContent&target_lat=1&target_lon=2&count=20"},
       {[&] { RVN.getRegionRadarOverview({}, {caller}); }, "getRegionRadarOverview&code_citys=%5B%5D"},
-      {[&] { RVN.order(a, Json::array({}), true, {}, {caller}); },
-       "order&is_pre=Y&content_id=a&sale_data=%5B%5D"},
+      {[&] { RVN.order(a, {}, true, std::nullopt, {caller}); },
+       "order&is_pre=Y&content_id=a&necessary_info=%7B%7D&sale_data=%5B%5D"},
+      {[&] { RVN.billValidAndUpdate(a, std::nullopt, {caller}); }, "billValidAndUpdate&sale_id=a"},
   };
   for (const auto& [send, expected] : cases) {
     send();
     EXPECT_EQ(sent(), expected);
   }
+}
+
+TEST_F(Wire, AnOrderAndABillCarryTheirRecordsAsJsonText) {
+  RVN.order({"a"}, {SaleItem{{2, 1}, "A", "B", 3, 1500}, SaleItem{{1}, "C", "", 1, -5}}, false,
+            NecessaryInfo{.check_in_date = Date{2027, 1, 9}, .leader_name = "Kim & Lee"}, {caller});
+  EXPECT_EQ(
+      network.last("order")["necessary_info"],
+      R"({"check_in_date":{"day":9,"month":1,"year":2027},"leader_name":"Kim & Lee","other_request":""})");
+  EXPECT_EQ(network.last("order")["sale_data"],
+            R"([{"count":3,"price":1500,"selected_index":[2,1],"str_main_option":"A","str_sub_option":"B"},)"
+            R"({"count":1,"price":-5,"selected_index":[1],"str_main_option":"C","str_sub_option":""}])");
+  RVN.bill({"a"}, {.question = "", .custom_name = "Kim", .custom_tel = "010", .pay_type = PayType::vbank},
+           {caller});
+  EXPECT_EQ(network.last("bill")["bill_info"],
+            R"({"custom_name":"Kim","custom_tel":"010","pay_type":"vbank","question":""})");
 }
 
 TEST_F(Wire, AFilterSendsOnlyItsOwnPartsAndCityCodesAsTheyCame) {

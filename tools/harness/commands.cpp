@@ -206,6 +206,8 @@ constexpr Command commands[] = {
      photo, true},
     {"suspend", "sends the app to the background", [](Invocation& call) { call.driver.suspend(); }},
     {"resume", "brings it back", [](Invocation& call) { call.driver.resume(); }},
+    {"appurl", "URL: opens the app with it, as the payment page's end does (rovido://pay_result?...)",
+     [](Invocation& call) { call.driver.openAppUrl(call.argument); }},
     {"monkey", "SEED COUNT [member] [hostile]: random events, until an invariant breaks", monkey},
 };
 

@@ -206,6 +206,12 @@ void Driver::push(const Json& data) { phone_->device.deliverPush(data); }
 void Driver::suspend() { phone_->device.suspend(); }
 void Driver::resume() { phone_->device.resume(); }
 
+void Driver::openAppUrl(const std::string& url) {
+  phone_->androidPage.reset();
+  phone_->device.post([this, url] { phone_->device.openAppUrl(url); });
+  frame();
+}
+
 std::string Driver::topScreen() const {
   // The start-up's own stack lies over the tabs, whichever stack is current.
   const SceneStack* stack =

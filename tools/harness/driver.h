@@ -95,6 +95,9 @@ class Driver : public Owner {
   void push(const Json& data);
   void suspend();
   void resume();
+  // An app URL that opens the app, as the Android part's payment view sends its result: the view closes, and
+  // the URL arrives on the next frame.
+  void openAppUrl(const std::string& url);
 
   // The path of the current stack's top screen.
   std::string topScreen() const;

@@ -3,35 +3,40 @@
 
 namespace rovido {
 
-void RovidoNetwork::order(const Id& content_id, const Json& sale_data, bool is_pre,
-                          const Json& necessary_info, Reply<UnreadAnswer> reply) {
+void RovidoNetwork::order(const Id& content_id, const std::vector<SaleItem>& sale_data, bool is_pre,
+                          const std::optional<NecessaryInfo>& necessary_info, Reply<SaleInfo> reply) {
+  std::vector<Json> rows;
+  for (const SaleItem& row : sale_data) rows.push_back(row.toJson());
   call({"order",
         {{"is_pre", is_pre},
          {"content_id", content_id},
-         {"necessary_info", necessary_info},
-         {"sale_data", sale_data}}},
-       std::move(reply), unread);
+         {"necessary_info", necessary_info ? necessary_info->toJson() : Json::object({})},
+         {"sale_data", Json::array(rows)}}},
+       std::move(reply), recordAt<SaleInfo>("sale_info"));
 }
 
-void RovidoNetwork::bill(const Id& sale_id, const Json& bill_info, Reply<UnreadAnswer> reply) {
-  call({"bill", {{"sale_id", sale_id}, {"bill_info", bill_info}}}, std::move(reply), unread);
+void RovidoNetwork::bill(const Id& sale_id, const BillInfo& bill_info, Reply<SaleInfo> reply) {
+  call({"bill", {{"sale_id", sale_id}, {"bill_info", bill_info.toJson()}}}, std::move(reply),
+       recordAt<SaleInfo>("sale_info"));
 }
 
-void RovidoNetwork::billValidAndUpdate(const Id& sale_id, const std::string& imp_uid,
-                                       Reply<UnreadAnswer> reply) {
-  call({"billValidAndUpdate", {{"sale_id", sale_id}, {"imp_uid", imp_uid}}}, std::move(reply), unread);
+void RovidoNetwork::billValidAndUpdate(const Id& sale_id, const std::optional<std::string>& imp_uid,
+                                       Reply<SaleInfo> reply) {
+  call({"billValidAndUpdate", {{"sale_id", sale_id}, {"imp_uid", imp_uid}}}, std::move(reply),
+       recordAt<SaleInfo>("sale_info"));
 }
 
-void RovidoNetwork::getSaleList(int lastIndex, Reply<UnreadAnswer> reply) {
-  call({"getSaleList", {{"lastIndex", lastIndex}}}, std::move(reply), unread);
+void RovidoNetwork::getSaleList(int lastIndex, Reply<FirstThousand<SaleInfo>> reply) {
+  call({"getSaleList", {{"lastIndex", lastIndex}}}, std::move(reply), listAt<SaleInfo>("sale_info"));
 }
 
 void RovidoNetwork::getSaleDetail(const Id& sale_id, Reply<SaleInfo> reply) {
   call({"getSaleDetail", {{"sale_id", sale_id}}}, std::move(reply), recordAt<SaleInfo>("sale_info"));
 }
 
-void RovidoNetwork::sendVoucher(const Id& sale_id, const std::string& email, Reply<UnreadAnswer> reply) {
-  call({"sendVoucher", {{"sale_id", sale_id}, {"recept_email", email}}}, std::move(reply), unread);
+void RovidoNetwork::sendVoucher(const Id& sale_id, const std::string& email, Reply<bool> reply) {
+  call({"sendVoucher", {{"sale_id", sale_id}, {"recept_email", email}}}, std::move(reply),
+       flagAt("is_success"));
 }
 
 }  // namespace rovido

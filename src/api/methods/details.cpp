@@ -63,8 +63,9 @@ void RovidoNetwork::getContentReviewList(int lastIndex, const Id& content_id,
        listAt<ReviewInfo>("review_info"));
 }
 
-void RovidoNetwork::getRefundPolicy(const Id& content_id, Reply<UnreadAnswer> reply) {
-  call({"getRefundPolicy", {{"content_id", content_id}}}, std::move(reply), unread);
+void RovidoNetwork::getRefundPolicy(const Id& content_id, Reply<std::string> reply) {
+  call({"getRefundPolicy", {{"content_id", content_id}}}, std::move(reply),
+       [](const Json& response) { return response["refund_info"].text(); });
 }
 
 void RovidoNetwork::hit(ElementType target_type, const Id& target_id) {

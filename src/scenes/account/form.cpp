@@ -65,15 +65,6 @@ Group& newTextLink(Group& parent, const TextLinkOptions& options) {
   return link;
 }
 
-bool passes(Alerts& alerts, std::initializer_list<Check> checks) {
-  for (const Check& check : checks) {
-    if (!check.fails) continue;
-    alerts.show(check.messageKey);
-    return false;
-  }
-  return true;
-}
-
 std::function<void(const Failure&)> alertRefusal(Services& app) {
   return [&app](const Failure& failure) { app.alerts.showText(failure.words(app.translate)); };
 }

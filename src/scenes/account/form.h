@@ -1,11 +1,10 @@
 // What the account screens are made of: the frame, the field, the text link and the ordered checks.
 #pragma once
 
-#include <initializer_list>
-
 #include "components/account_buttons.h"
 #include "engine/native_views.h"
 #include "scenes/screen.h"
+#include "ui/form_checks.h"
 
 namespace rovido {
 
@@ -45,13 +44,6 @@ struct TextLinkOptions {
   Action action;
 };
 Group& newTextLink(Group& parent, const TextLinkOptions& options);
-
-struct Check {
-  bool fails;
-  std::string_view messageKey;
-};
-// Shows the alert of the first check that fails.
-bool passes(Alerts& alerts, std::initializer_list<Check> checks);
 
 // Error callbacks that show the server's words, in a native alert or in a dialog over the screen.
 std::function<void(const Failure&)> alertRefusal(Services& app);
