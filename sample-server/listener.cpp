@@ -86,7 +86,8 @@ class Listener::Impl {
             .target = in.target,
             .contentType = in.get_header_value("Content-Type"),
             .authorization = in.get_header_value("Authorization"),
-            .origin = std::string("http://") + loopback + ":" + std::to_string(port_)};
+            .origin = std::string("http://") + loopback + ":" + std::to_string(port_),
+            .peer = in.remote_addr};
   }
 
   void answer(const Request& request, httplib::Response& out) const {

@@ -12,9 +12,10 @@ using namespace rovido::sample;
 
 namespace {
 
-constexpr auto usage = R"(Usage: rovido-sample-server [--port N] [--data-dir DIR]
+constexpr auto usage = R"(Usage: rovido-sample-server [--port N] [--data-dir DIR] [--config FILE]
   --port N        the loopback port to listen on (default: a free one)
   --data-dir DIR  where to remember accounts, saves and check-ins (default: in memory only)
+  --config FILE   a JSON object of settings: "autoAdvanceBookingsSeconds" moves bookings on by themselves
 )";
 
 int serve(Options options, int port) {
@@ -28,7 +29,8 @@ int serve(Options options, int port) {
   options.photoDir = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "photos";
   Server server(std::move(options));
   const Listener listener(server, port);
-  std::cout << "Listening on http://127.0.0.1:" << listener.port() << std::endl;
+  std::cout << "Listening on http://127.0.0.1:" << listener.port() << "; the operator's page is at /operator"
+            << std::endl;
 
   int received = 0;
   return sigwait(&stops, &received);
@@ -44,6 +46,7 @@ int misused() {
 int main(int argc, char** argv) try {
   const option known[] = {{"port", required_argument, nullptr, 'p'},
                           {"data-dir", required_argument, nullptr, 'd'},
+                          {"config", required_argument, nullptr, 'c'},
                           {"help", no_argument, nullptr, 'h'},
                           {}};
   Options options;
@@ -52,6 +55,7 @@ int main(int argc, char** argv) try {
     switch (found) {
       case 'p': port = parseNumber<int>(optarg).value_or(-1); break;
       case 'd': options.dataDir = optarg; break;
+      case 'c': options = readConfig(optarg, std::move(options)); break;
       case 'h': std::cout << usage; return 0;
       default: return misused();
     }

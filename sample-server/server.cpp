@@ -6,6 +6,7 @@
 #include "sample-server/files.h"
 #include "sample-server/methods/methods.h"
 #include "sample-server/web/pages.h"
+#include "sample-server/web/pay.h"
 
 namespace rovido::sample {
 namespace {
@@ -17,7 +18,8 @@ const Method* findMethod(std::string_view name) {
     Methods methods;
     for (const auto feature :
          {startUpMethods, accountMethods, homeMethods, listMethods, detailMethods, savedMethods,
-          trackingMethods, stampMethods, reviewMethods, commentMethods, followMethods, myPageMethods}) {
+          trackingMethods, stampMethods, reviewMethods, commentMethods, followMethods, myPageMethods,
+          saleMethods}) {
       std::ranges::copy(feature(), std::back_inserter(methods));
     }
     return methods;
@@ -69,6 +71,10 @@ class Server::Impl {
     const std::string_view path = target.substr(0, target.find('?'));
     const std::string_view query = target.substr(std::min(path.size() + 1, target.size()));
     if (isReport(path)) return plainText(200, "");
+    if (path == "/operator") return operate(request, queryOf(request, parseForm(query)));
+    if (path == "/payment" && request.method == "POST") {
+      return withStore(paymentResult, queryOf(request, parseForm(request.body)));
+    }
     if (request.method == "POST") return post(request, path.substr(path.starts_with('/')));
     if (request.method == "GET") return get(parsePath(path), queryOf(request, parseForm(query)));
     return plainText(405, "Only GET and POST are served");
@@ -90,8 +96,34 @@ class Server::Impl {
     return run(*method, queryOf(request, std::move(*fields)));
   }
 
+  // The operator's page takes its changes as a form, and only from this machine.
+  Response operate(const Request& request, Query query) {
+    if (!isLoopback(request.peer)) return plainText(403, "The operator's page is for this machine only");
+    const bool isChange = request.method == "POST";
+    if (isChange) {
+      for (auto& [name, value] : parseForm(request.body)) query.fields[name] = std::move(value);
+    }
+    const std::lock_guard lock(mutex_);
+    advance();
+    return operatorPage(store(), query, isChange);
+  }
+
+  Response withStore(Response (*answer)(Store&, const Query&), const Query& query) {
+    const std::lock_guard lock(mutex_);
+    advance();
+    return answer(store(), query);
+  }
+
+  // Only with the mutex held.
+  void advance() {
+    if (advanceSales(store(), now(), options_.autoAdvanceBookingsSeconds)) store().save();
+  }
+
   Response get(const Path& path, Query query) {
     if (path == Path{"operation", "default", "img_search_travel_none.png"}) return photo("none.jpg");
+    // The root serves a content's guide by its id, and the payment of a sale by its.
+    if (path.empty() && !query["sale_id"].empty()) return withStore(paymentPage, query);
+    if (path == Path{"payment", "left"}) return paymentLeftPage(query);
     if (path.size() == 2) {
       if (path[0] == "photos") return photo(path[1]);
       if (path[0] == "uploads") return upload("/uploads/" + path[1]);
@@ -108,6 +140,7 @@ class Server::Impl {
     const std::lock_guard lock(mutex_);
     Call call{std::move(query), store()};
     try {
+      advance();
       admit(call, method.access);
       Json payload = method.answer(call);
       return envelope(call.message, std::move(payload));

@@ -17,6 +17,7 @@ struct Request {
   std::string authorization;  // the header, which an upload carries its token in
   std::string body;
   std::string origin;  // such as http://127.0.0.1:4711; the addresses of pictures and pages start with it
+  std::string peer;    // the sender's address; empty for a request made within the process
 };
 
 struct Response {
@@ -29,7 +30,14 @@ struct Options {
   std::string dataDir;  // empty: remember in memory only
   std::string photoDir;
   std::function<std::time_t()> now;  // empty: the system's clock
+  // When above 0, a booking moves on from "0" to "1" and then to "2", and a deposit on a virtual account
+  // arrives, this many seconds after its last change, as if an operator did it.
+  std::time_t autoAdvanceBookingsSeconds = 0;
 };
+
+// The options that a JSON file of settings gives, over those given: {"autoAdvanceBookingsSeconds": 30}.
+// Throws std::runtime_error for a file that cannot be read, or a setting that it does not know.
+Options readConfig(const std::string& path, Options options);
 
 class Server {
  public:

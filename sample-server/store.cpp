@@ -15,7 +15,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Run, id, user, tour, stamped, gi
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Comment, id, user, text, time, tags)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Review, id, user, content, checkIn, score, text, photos, time,
                                                 likedBy, comments, reportedBy)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(State, users, checkIns, runs, reviews, views, lastNumber)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SaleRow, picked, count, price)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Sale, id, user, content, isPre, state, rows, total, booking,
+                                                payType, buyerName, buyerTel, questions, comment, pictures,
+                                                account, isBilled, offeredPayments, payment, time)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(State, users, checkIns, runs, reviews, sales, views, lastNumber)
 
 namespace {
 
@@ -27,6 +31,7 @@ State community(std::time_t now) {
   State state = catalogue().section("community");
   const auto date = [now](auto& record) { record.time = now + record.time * 3600; };
   std::ranges::for_each(state.checkIns, date);
+  std::ranges::for_each(state.sales, date);
   for (Review& review : state.reviews) {
     date(review);
     std::ranges::for_each(review.comments, date);
@@ -37,19 +42,23 @@ State community(std::time_t now) {
 }  // namespace
 
 Store::Store(std::filesystem::path folder, std::time_t now) : folder_(std::move(folder)) {
-  if (!load()) State::operator=(community(now));
+  if (!load(now)) State::operator=(community(now));
   uploads_ = uploadsInUse();
 
   // The file may be older than the catalogue.
   const auto isGone = [](const auto& record) { return !catalogue().find("content", record.content); };
   std::erase_if(checkIns, isGone);
   std::erase_if(reviews, isGone);
+  std::erase_if(sales, isGone);
 }
 
-bool Store::load() {
+bool Store::load(std::time_t now) {
   if (folder_.empty() || !std::filesystem::exists(folder_ / fileName)) return false;
   try {
-    State::operator=(Json::parse(readFile(folder_ / fileName).value_or("")).get<State>());
+    const Json file = Json::parse(readFile(folder_ / fileName).value_or(""));
+    State::operator=(file.get<State>());
+    // A file from before there were sales gets the catalogue's.
+    if (!file.contains("sales")) sales = community(now).sales;
     return true;
   } catch (const Json::exception&) {
     // Set aside, so that the next save does not destroy what might be rescued.
@@ -75,6 +84,11 @@ void Store::save() {
 
 std::string Store::newId(std::string_view prefix) {
   return std::string(prefix) + "-" + std::to_string(++lastNumber);
+}
+
+std::string Store::newSaleId() {
+  const std::string number = std::to_string(++lastNumber);
+  return "sale" + std::string(8 - std::min<std::size_t>(number.size(), 8), '0') + number;
 }
 
 const CheckIn* Store::checkInAt(std::string_view user, std::string_view content) const {
@@ -103,6 +117,7 @@ void Store::removeUser(std::string id) {
   std::erase_if(checkIns, isTheirs);
   std::erase_if(runs, isTheirs);
   std::erase_if(reviews, isTheirs);
+  std::erase_if(sales, isTheirs);
   for (User& other : users) std::erase(other.following, id);
   for (Review& review : reviews) {
     std::erase(review.likedBy, id);

@@ -75,12 +75,43 @@ struct Review {
   Ids reportedBy;
 };
 
+// One order row: the option picked at each level, counted from 1, and how many of it.
+struct SaleRow {
+  std::vector<int> picked;
+  int count = 1;
+  long price = 0;  // of one, in won, as the content's options priced it when it was ordered
+};
+
+// One order of a content on sale. Only the server moves it from state to state.
+struct Sale {
+  std::string id;
+  std::string user;
+  std::string content;
+  bool isPre = true;  // bought at once; or a booking request, paid once the seller makes it payable
+  std::string state;  // a code such as "1.5"
+  std::vector<SaleRow> rows;
+  long total = 0;
+  std::string booking;  // the booking record, as JSON text; empty when the content asks for none
+  std::string payType;  // "", "card", "trans" or "vbank"
+  std::string buyerName;
+  std::string buyerTel;
+  std::string questions;
+  std::string comment;  // the operator's, to the buyer
+  Ids pictures;         // the voucher's: paths on this server
+  std::string account;  // the virtual account's number, once there is one
+  bool isBilled = false;  // `bill` has opened the payment page for it, and no payment has been taken since
+  Ids offeredPayments;    // what the payment page has issued since the last bill, each good once
+  std::string payment;    // the payment taken; empty until then
+  std::time_t time = 0;   // of the last change
+};
+
 // Every list but the users is newest first.
 struct State {
   std::vector<User> users;
   std::vector<CheckIn> checkIns;
   std::vector<Run> runs;
   std::vector<Review> reviews;
+  std::vector<Sale> sales;
   std::map<std::string, int> views;
   int lastNumber = 100;  // lower numbers are the catalogue's
 };
@@ -121,6 +152,9 @@ class Store : public State {
   // The user's latest run of the tour.
   Run* runOf(std::string_view user, std::string_view tour);
   Run* run(std::string_view id) { return findBy(runs, &Run::id, id); }
+  Sale* sale(std::string_view id) { return findBy(sales, &Sale::id, id); }
+  // Such as sale00000101: letters and digits only, as the ticket number is made of it.
+  std::string newSaleId();
 
   // With everything that the user has left behind.
   void removeUser(std::string id);
@@ -130,7 +164,7 @@ class Store : public State {
   std::optional<std::string> upload(const std::string& path) const;
 
  private:
-  bool load();
+  bool load(std::time_t now);
   Ids uploadsInUse() const;
   std::filesystem::path fileOf(const std::string& uploadPath) const;
 

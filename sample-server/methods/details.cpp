@@ -19,18 +19,6 @@ Json getCourseDetail(Call& call) {
   return answer;
 }
 
-Json getSaleDetail(Call& call) {
-  for (const Json& written : catalogue().section("sales")) {
-    if (written.at("id") != call["sale_id"] || written.at("user_id") != call.user->id) continue;
-    Json sale = expand(call, written);
-    sale["content_info"] = recordOf(call, *catalogue().find(sale.at("content_id").get<std::string>()));
-    sale["update_date"] = dateOf(call.now);
-    return {{"sale_info", sale}};
-  }
-  throw Refusal{
-      "찾을 수 없는 예약입니다.|This booking could not be found.|予約が見つかりません。|找不到该订单。"};
-}
-
 Json getCodeInfo(Call& call) {
   const Json& codes = catalogue().section("codes");
   const std::string& type = call["code_type"];
@@ -62,7 +50,6 @@ Methods detailMethods() {
           {"getCourseDetail", Access::visitor, getCourseDetail},
           {"getFeaturedDetail", Access::visitor, getFeaturedDetail},
           {"getWebLinkDetail", Access::visitor, getWebLinkDetail},
-          {"getSaleDetail", Access::user, getSaleDetail},
           {"getCodeInfo", Access::visitor, getCodeInfo},
           {"isContentInStamp", Access::visitor, isContentInStamp},
           {"hit", Access::visitor, hit},

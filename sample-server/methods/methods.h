@@ -27,6 +27,7 @@ Methods reviewMethods();
 Methods commentMethods();
 Methods followMethods();
 Methods myPageMethods();
+Methods saleMethods();
 
 // In metres: how close a phone must come to check in, and how far "nearby" reaches.
 constexpr int checkInRadius = 50;
@@ -40,6 +41,28 @@ std::vector<const User*> followersOf(const Store& store, const User& user);
 
 // The review that the call's `review_id` names; refuses the call when there is none.
 Review& namedReview(Call& call);
+
+// What a content sells and on what terms, as the catalogue writes it: its kind's terms with its own price on
+// the main options, and its own fields over both. Empty when it is not on sale.
+Json termsOf(const Item& content);
+
+// A sale as its owner reads it, in the caller's language.
+Json saleRecord(const Call& call, const Sale& sale);
+std::string stateNameOf(const Query& query, const Sale& sale);
+// Such as "70,000".
+std::string wonOf(long amount);
+// A direct purchase in "1", a booking in "2" or "3".
+bool isPayable(const Sale& sale);
+// Billed, still payable, and no payment taken: what the payment page serves.
+bool awaitsPayment(const Sale& sale);
+// A fresh id of a payment for the sale, which `billValidAndUpdate` takes once.
+std::string offerPayment(Sale& sale);
+// The states that the operator may move the sale to.
+std::vector<std::string_view> operatorMovesOf(const Sale& sale);
+// Tells the owner, through the unread counter of their notifications.
+void moveSale(Store& store, Sale& sale, std::string_view state, std::time_t now);
+// Moves on what waits for the seller or for a deposit, one step for each `delay` since its last change.
+bool advanceSales(Store& store, std::time_t now, std::time_t delay);
 
 // Refuses the call unless the caller wrote it.
 template <typename Record>

@@ -104,6 +104,54 @@ Response termsPage(const Query& query) {
   return page(query, title, "<main>" + tag(query, "h1", title) + prose(query, terms) + "</main>" + footer);
 }
 
+// What a buyer agrees to at checkout, a page for each box.
+struct Agreement {
+  std::string_view file;
+  std::string_view title;
+  std::string_view text;
+};
+
+constexpr Agreement agreements[] = {
+    {"pay_cancel.html", "취소와 환불|Cancelling and refunds|キャンセルと返金|取消与退款",
+     "# 취소\n티켓이 발급되기 전에는 언제든 취소할 수 있습니다. 발급된 뒤에는 상품마다 적힌 환불 규정을 "
+     "따릅니다.\n# 환불\n환불은 결제한 방법으로 돌려드립니다. 가상계좌로 입금하셨다면 알려 주신 계좌로 "
+     "보내 드립니다.\n# 샘플 서버\n이 서버에서는 실제로 돈이 오가지 않습니다.|"
+     "# Cancelling\nYou may cancel at any time before your ticket is issued. After that, the refund terms "
+     "of the product apply.\n# Refunds\nMoney goes back the way it came. A deposit to a virtual account "
+     "is paid back to the account that you name.\n# This is a sample server\nNo money changes hands here.|"
+     "# キャンセル\nチケット発行前はいつでもキャンセルできます。発行後は商品ごとの返金規定に従います。\n"
+     "# 返金\nお支払いと同じ方法で返金します。\n# サンプルサーバー\n実際のお金のやり取りはありません。|"
+     "# 取消\n门票发放前可随时取消，发放后按各商品的退款规定处理。\n# 退款\n按原付款方式退回。\n"
+     "# 示例服务器\n这里不会产生真实交易。"},
+    {"user_info_write.html", "개인정보 수집과 이용|Collecting your details|個人情報の収集と利用|个人信息的收集与使用",
+     "# 모으는 정보\n구매자의 이름과 전화번호, 예약에 필요한 대표 이용자의 정보를 받습니다.\n"
+     "# 쓰는 곳\n주문을 처리하고 이용 안내를 보내는 데에만 씁니다.\n# 보관 기간\n이용이 끝나고 1년이 "
+     "지나면 지웁니다.|"
+     "# What we collect\nThe buyer's name and phone number, and what a booking needs to know of the "
+     "person it is for.\n# What for\nTo handle the order and to tell you how to use it, and for nothing "
+     "else.\n# How long\nA year after the order has been used, it is deleted.|"
+     "# 収集する情報\n購入者の氏名と電話番号、予約に必要な代表者の情報です。\n# 利用目的\n注文の処理と"
+     "ご案内にのみ使います。\n# 保管期間\nご利用の一年後に削除します。|"
+     "# 收集的信息\n购买人的姓名和电话，以及预订所需的代表人信息。\n# 用途\n仅用于处理订单和发送使用"
+     "说明。\n# 保存期限\n使用结束一年后删除。"},
+    {"agree_other_transper_user_info.html",
+     "개인정보 제3자 제공|Sharing your details with the seller|個人情報の第三者提供|向第三方提供个人信息",
+     "# 받는 곳\n상품을 파는 숙소와 체험 업체입니다.\n# 주는 정보\n구매자와 대표 이용자의 이름, "
+     "전화번호, 이용 날짜와 인원입니다.\n# 목적\n예약을 확인하고 당일에 맞이하기 위해서입니다.|"
+     "# Who receives them\nThe lodging or the host of the experience that you buy from.\n# What they "
+     "receive\nThe names and phone numbers of the buyer and the leader, the dates and the number of "
+     "people.\n# Why\nTo confirm the booking and to welcome you on the day.|"
+     "# 提供先\n商品を販売する宿泊施設と体験事業者です。\n# 提供する情報\n購入者と代表者の氏名、"
+     "電話番号、利用日と人数です。\n# 目的\n予約の確認と当日のご案内のためです。|"
+     "# 接收方\n出售商品的住宿和体验商家。\n# 提供的信息\n购买人和代表人的姓名、电话、使用日期和"
+     "人数。\n# 目的\n用于确认预订和当天接待。"},
+};
+
+Response agreementPage(const Query& query, const Agreement& agreement) {
+  return page(query, agreement.title,
+              "<main>" + tag(query, "h1", agreement.title) + prose(query, agreement.text) + "</main>" + footer);
+}
+
 Response frontPage(const Query& query) {
   return page(query, "Rovido",
               image("palace.jpg", "cover") + "<main>" +
@@ -198,9 +246,13 @@ Response webPage(const Path& path, Query query) {
   }
 
   if (path.size() != 3) return notFound(query);
-  if (path[0] == "agreement" && path[2] == "agreement_mobile.html") {
+  if (path[0] == "agreement") {
     query.language = languageOf(path[1]);
-    return termsPage(query);
+    if (path[2] == "agreement_mobile.html") return termsPage(query);
+    for (const Agreement& agreement : agreements) {
+      if (path[2] == agreement.file) return agreementPage(query, agreement);
+    }
+    return notFound(query);
   }
   query.language = languageOf(path[2]);
   if (path[0] == "stamp_info") return tourPage(query, catalogue().find("stamp", path[1]));
