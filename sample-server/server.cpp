@@ -16,10 +16,9 @@ using Path = std::vector<std::string>;
 const Method* findMethod(std::string_view name) {
   static const Methods all = [] {
     Methods methods;
-    for (const auto feature :
-         {startUpMethods, accountMethods, homeMethods, listMethods, detailMethods, savedMethods,
-          trackingMethods, stampMethods, reviewMethods, commentMethods, followMethods, myPageMethods,
-          saleMethods}) {
+    for (const auto feature : {startUpMethods, accountMethods, homeMethods, listMethods, detailMethods,
+                               savedMethods, trackingMethods, stampMethods, reviewMethods, commentMethods,
+                               followMethods, myPageMethods, saleMethods}) {
       std::ranges::copy(feature(), std::back_inserter(methods));
     }
     return methods;

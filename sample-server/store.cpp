@@ -19,7 +19,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SaleRow, picked, count, price)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Sale, id, user, content, isPre, state, rows, total, booking,
                                                 payType, buyerName, buyerTel, questions, comment, pictures,
                                                 account, isBilled, offeredPayments, payment, time)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(State, users, checkIns, runs, reviews, sales, views, lastNumber)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(State, users, checkIns, runs, reviews, sales, views,
+                                                lastNumber)
 
 namespace {
 

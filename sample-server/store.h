@@ -96,9 +96,9 @@ struct Sale {
   std::string buyerName;
   std::string buyerTel;
   std::string questions;
-  std::string comment;  // the operator's, to the buyer
-  Ids pictures;         // the voucher's: paths on this server
-  std::string account;  // the virtual account's number, once there is one
+  std::string comment;    // the operator's, to the buyer
+  Ids pictures;           // the voucher's: paths on this server
+  std::string account;    // the virtual account's number, once there is one
   bool isBilled = false;  // `bill` has opened the payment page for it, and no payment has been taken since
   Ids offeredPayments;    // what the payment page has issued since the last bill, each good once
   std::string payment;    // the payment taken; empty until then

@@ -74,9 +74,7 @@ std::string stateText(const Sale& sale) {
 }
 
 // Rule by rule as the app reads them: what can be paid now, and what still waits for money.
-bool isPaymentDue(const Sale& sale) {
-  return isPayable(sale) || sale.state == (sale.isPre ? "1.5" : "3.5");
-}
+bool isPaymentDue(const Sale& sale) { return isPayable(sale) || sale.state == (sale.isPre ? "1.5" : "3.5"); }
 
 // Such as "₩70,000 to pay", while money is still to come.
 std::string remainText(const Query& query, const Sale& sale) {
@@ -84,7 +82,8 @@ std::string remainText(const Query& query, const Sale& sale) {
   const bool isDeposit = sale.state == "1.5" || sale.state == "3.5";
   std::string text = query.say(texts().at(isDeposit ? "toDeposit" : "toPay").get<std::string>());
   constexpr std::string_view mark = "{amount}";
-  if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), wonOf(sale.total));
+  if (const auto at = text.find(mark); at != std::string::npos)
+    text.replace(at, mark.size(), wonOf(sale.total));
   return text;
 }
 
@@ -204,15 +203,15 @@ Json order(Call& call) {
   const bool isAllowed = (kind == "Y" && (saleType == "1" || saleType == "3")) ||
                          (kind == "N" && (saleType == "2" || saleType == "3"));
   if (!isAllowed) {
-    throw Refusal{
-        kind == "Y" ? "바로 구매할 수 없는 상품입니다.|This cannot be bought at once.|"
-                      "すぐに購入できない商品です。|该商品不能直接购买。"
-                    : "예약 신청을 받지 않는 상품입니다.|This takes no booking requests.|"
-                      "予約リクエストを受け付けていない商品です。|该商品不接受预订申请。"};
+    throw Refusal{kind == "Y" ? "바로 구매할 수 없는 상품입니다.|This cannot be bought at once.|"
+                                "すぐに購入できない商品です。|该商品不能直接购买。"
+                              : "예약 신청을 받지 않는 상품입니다.|This takes no booking requests.|"
+                                "予約リクエストを受け付けていない商品です。|该商品不接受预订申请。"};
   }
 
   const Json rows = jsonText(call, "sale_data", Json::value_t::array);
-  if (rows.empty()) throw Refusal{"옵션을 선택해 주세요.|Please choose an option.|オプションを選んでください。|请选择选项。"};
+  if (rows.empty())
+    throw Refusal{"옵션을 선택해 주세요.|Please choose an option.|オプションを選んでください。|请选择选项。"};
   Sale sale{.user = call.userId(),
             .content = content->id,
             .isPre = kind == "Y",
@@ -223,7 +222,8 @@ Json order(Call& call) {
     if (count == row.end() || !count->is_number_integer() || count->get<long>() < 1 ||
         count->get<long>() > mostOfOne) {
       throw Refusal{
-          "수량은 1개에서 99개까지입니다.|Each option takes 1 to 99.|数量は1〜99までです。|数量须在1到99之间。"};
+          "수량은 1개에서 99개까지입니다.|Each option takes 1 to "
+          "99.|数量は1〜99までです。|数量须在1到99之间。"};
     }
     SaleRow kept{.count = count->get<int>(),
                  .price = priceOfPick(treeOf(terms), row.value("selected_index", Json()))};
@@ -254,7 +254,8 @@ Json bill(Call& call) {
   const std::string payType = text("pay_type");
   if (!texts().at("payTypes").contains(payType)) {
     throw Refusal{
-        "결제 방법을 선택해 주세요.|Please choose a way to pay.|お支払い方法を選んでください。|请选择付款方式。"};
+        "결제 방법을 선택해 주세요.|Please choose a way to "
+        "pay.|お支払い方法を選んでください。|请选择付款方式。"};
   }
   if (trimmed(text("custom_name")).empty() || trimmed(text("custom_tel")).empty()) {
     throw Refusal{
@@ -297,7 +298,8 @@ Json getSaleList(Call& call) {
   std::vector<const Sale*> sales = allBy(call.store.sales, &Sale::user, call.userId());
   std::ranges::stable_sort(sales, std::greater(), &Sale::time);
   Json list = Json::array();
-  for (const Sale* sale : slice(sales, call.count("lastIndex"), pageSize)) list.push_back(saleRecord(call, *sale));
+  for (const Sale* sale : slice(sales, call.count("lastIndex"), pageSize))
+    list.push_back(saleRecord(call, *sale));
   return {{"sale_info", std::move(list)}};
 }
 
@@ -317,7 +319,8 @@ bool isPlausibleAddress(std::string_view address) {
 // Sends no mail: says only whether it would have.
 Json sendVoucher(Call& call) {
   const Sale& sale = ownSale(call);
-  return {{"is_success", sale.state == "4" && !sale.pictures.empty() && isPlausibleAddress(call["recept_email"])}};
+  return {{"is_success",
+           sale.state == "4" && !sale.pictures.empty() && isPlausibleAddress(call["recept_email"])}};
 }
 
 // The refund terms are the content's, which its detail shows to anyone.
@@ -348,7 +351,8 @@ bool awaitsPayment(const Sale& sale) { return sale.isBilled && isPayable(sale) &
 
 std::string wonOf(long amount) {
   std::string digits = std::to_string(std::labs(amount));
-  for (auto at = static_cast<long>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  for (auto at = static_cast<long>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ",");
   return (amount < 0 ? "-" : "") + digits;
 }
 
@@ -366,11 +370,11 @@ std::vector<std::string_view> operatorMovesOf(const Sale& sale) {
     std::string_view from;
     std::vector<std::string_view> to;
   };
-  static const std::vector<Moves> table{
-      {true, "1.5", {"2"}},           {true, "2", {"3", "6"}},      {true, "3", {"4", "6"}},
-      {true, "4", {"5", "6"}},        {false, "0", {"1", "6"}},     {false, "1", {"2", "3", "6"}},
-      {false, "2", {"3", "6"}},       {false, "3", {"6"}},          {false, "3.5", {"4"}},
-      {false, "4", {"5", "7"}}};
+  static const std::vector<Moves> table{{true, "1.5", {"2"}},     {true, "2", {"3", "6"}},
+                                        {true, "3", {"4", "6"}},  {true, "4", {"5", "6"}},
+                                        {false, "0", {"1", "6"}}, {false, "1", {"2", "3", "6"}},
+                                        {false, "2", {"3", "6"}}, {false, "3", {"6"}},
+                                        {false, "3.5", {"4"}},    {false, "4", {"5", "7"}}};
   for (const Moves& moves : table) {
     if (moves.isPre == sale.isPre && moves.from == sale.state) return moves.to;
   }

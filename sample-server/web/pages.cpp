@@ -123,7 +123,8 @@ constexpr Agreement agreements[] = {
      "# 返金\nお支払いと同じ方法で返金します。\n# サンプルサーバー\n実際のお金のやり取りはありません。|"
      "# 取消\n门票发放前可随时取消，发放后按各商品的退款规定处理。\n# 退款\n按原付款方式退回。\n"
      "# 示例服务器\n这里不会产生真实交易。"},
-    {"user_info_write.html", "개인정보 수집과 이용|Collecting your details|個人情報の収集と利用|个人信息的收集与使用",
+    {"user_info_write.html",
+     "개인정보 수집과 이용|Collecting your details|個人情報の収集と利用|个人信息的收集与使用",
      "# 모으는 정보\n구매자의 이름과 전화번호, 예약에 필요한 대표 이용자의 정보를 받습니다.\n"
      "# 쓰는 곳\n주문을 처리하고 이용 안내를 보내는 데에만 씁니다.\n# 보관 기간\n이용이 끝나고 1년이 "
      "지나면 지웁니다.|"
@@ -148,8 +149,9 @@ constexpr Agreement agreements[] = {
 };
 
 Response agreementPage(const Query& query, const Agreement& agreement) {
-  return page(query, agreement.title,
-              "<main>" + tag(query, "h1", agreement.title) + prose(query, agreement.text) + "</main>" + footer);
+  return page(
+      query, agreement.title,
+      "<main>" + tag(query, "h1", agreement.title) + prose(query, agreement.text) + "</main>" + footer);
 }
 
 Response frontPage(const Query& query) {

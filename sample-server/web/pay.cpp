@@ -57,12 +57,12 @@ std::string contentTitle(const Query& query, const Sale& sale) {
 // Sends the phone back to the app, by every way that a web view may take.
 Response backToTheApp(const Query& query, const std::string& address, std::string_view title) {
   const std::string link = escaped(address);
-  Response response = page(
-      query, title,
-      "<meta http-equiv=refresh content='0; url=" + link + "'>" + formStyle + "<main>" +
-          tag(query, "h1", title) + "<a class=leave href='" + link + "'>" +
-          escaped(query.say("앱으로 돌아가기|Back to the app|アプリに戻る|返回应用")) + "</a></main><script>" +
-          "location.replace(" + Json(address).dump() + ");</script>");
+  Response response =
+      page(query, title,
+           "<meta http-equiv=refresh content='0; url=" + link + "'>" + formStyle + "<main>" +
+               tag(query, "h1", title) + "<a class=leave href='" + link + "'>" +
+               escaped(query.say("앱으로 돌아가기|Back to the app|アプリに戻る|返回应用")) +
+               "</a></main><script>" + "location.replace(" + Json(address).dump() + ");</script>");
   return response;
 }
 
@@ -78,8 +78,8 @@ std::string button(const Query& query, std::string_view name, std::string_view v
 }
 
 std::string operatorRow(const Query& query, const Sale& sale) {
-  const std::string form = "<form method=post action='/operator?lang=" + keyOf(query.language) + "'>" +
-                           hidden("sale_id", sale.id);
+  const std::string form =
+      "<form method=post action='/operator?lang=" + keyOf(query.language) + "'>" + hidden("sale_id", sale.id);
   std::string moves;
   for (const std::string_view state : operatorMovesOf(sale)) {
     Sale moved = sale;
@@ -87,18 +87,19 @@ std::string operatorRow(const Query& query, const Sale& sale) {
     moves += button(query, "move", state, std::string(state) + " " + stateNameOf(query, moved));
   }
   if (sale.pictures.empty()) {
-    moves += button(query, "picture", "attach",
-                    "바우처 사진 붙이기|Attach the voucher picture|バウチャー写真を付ける|附上凭证图片", "quiet");
+    moves +=
+        button(query, "picture", "attach",
+               "바우처 사진 붙이기|Attach the voucher picture|バウチャー写真を付ける|附上凭证图片", "quiet");
   }
-  std::string row = "<tr><td>" + escaped(sale.id) + "<br><small>" + escaped(sale.user) + "</small></td><td>" +
-                    escaped(contentTitle(query, sale)) + "<br><small>" +
-                    escaped(query.say(sale.isPre ? "바로 구매|Bought at once|即時購入|直接购买"
-                                                 : "예약 요청|Booking request|予約リクエスト|预订申请")) +
-                    " · ₩" + wonOf(sale.total) +
-                    (sale.payType.empty() ? "" : " · " + escaped(sale.payType)) + "</small></td><td><b>" +
-                    escaped(sale.state) + "</b> " + escaped(stateNameOf(query, sale)) +
-                    (sale.pictures.empty() ? "" : "<br><small>🖼 " + escaped(sale.pictures.front()) + "</small>") +
-                    "</td></tr><tr><td colspan=3>";
+  std::string row =
+      "<tr><td>" + escaped(sale.id) + "<br><small>" + escaped(sale.user) + "</small></td><td>" +
+      escaped(contentTitle(query, sale)) + "<br><small>" +
+      escaped(query.say(sale.isPre ? "바로 구매|Bought at once|即時購入|直接购买"
+                                   : "예약 요청|Booking request|予約リクエスト|预订申请")) +
+      " · ₩" + wonOf(sale.total) + (sale.payType.empty() ? "" : " · " + escaped(sale.payType)) +
+      "</small></td><td><b>" + escaped(sale.state) + "</b> " + escaped(stateNameOf(query, sale)) +
+      (sale.pictures.empty() ? "" : "<br><small>🖼 " + escaped(sale.pictures.front()) + "</small>") +
+      "</td></tr><tr><td colspan=3>";
   if (!moves.empty()) row += form + moves + "</form>";
   row += form + "<textarea name=comment>" + escaped(sale.comment) + "</textarea>" +
          button(query, "save", "comment",
@@ -110,7 +111,8 @@ std::string operatorRow(const Query& query, const Sale& sale) {
 // Applies one change from the page, and says what it did; refuses one that the sale does not allow.
 std::string change(Store& store, const Query& query) {
   Sale* sale = store.sale(query["sale_id"]);
-  if (!sale) throw Refusal{"찾을 수 없는 주문입니다.|There is no such sale.|注文が見つかりません。|找不到该订单。"};
+  if (!sale)
+    throw Refusal{"찾을 수 없는 주문입니다.|There is no such sale.|注文が見つかりません。|找不到该订单。"};
   std::string done;
   if (!query["move"].empty()) {
     const auto moves = operatorMovesOf(*sale);
@@ -151,9 +153,8 @@ Response paymentPage(Store& store, const Query& asked) {
   const std::string payType = sale->payType;
   return page(
       query, payTitle,
-      std::string(formStyle) + "<main>" + tag(query, "p", payTitle, "class=kicker") +
-          "<h1>" + escaped(contentTitle(query, *sale)) + "</h1>" + "<p class=amount>₩" + wonOf(sale->total) +
-          "</p>" +
+      std::string(formStyle) + "<main>" + tag(query, "p", payTitle, "class=kicker") + "<h1>" +
+          escaped(contentTitle(query, *sale)) + "</h1>" + "<p class=amount>₩" + wonOf(sale->total) + "</p>" +
           tag(query, "p",
               "샘플 서버의 결제 화면입니다. 실제로 돈이 나가지 않습니다.|This is the sample server's payment "
               "page: no money changes hands.|サンプルサーバーの決済画面です。実際の支払いは発生しません。|"
