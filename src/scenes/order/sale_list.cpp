@@ -108,14 +108,14 @@ Group& SaleList::addCard(Group& row, const SaleInfo& sale, double top) {
                 {.url_image = sale.content_info.image_circle_thumbnail,
                  .size = {thumb, thumb},
                  .is_justView = true,
-                 .bg_alpha = 0})
+                 .is_icon = true})
         .place(Anchor::left, {left + 24_w, middle});
+    // Each stays on its line, however small that makes it.
     const auto addLine = [&](const std::string& text, double y, FONT font, double size, Color colour) {
       getFixWidthText(card, {.text = text,
                              .width = textWidth,
                              .font = font,
                              .fontSize = size,
-                             .min_fontSize = size - 3,
                              .align = Align::left,
                              .color = colour})
           .place(Anchor::left, {textLeft, y});
