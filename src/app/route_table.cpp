@@ -8,6 +8,7 @@
 #include "routes/home.h"
 #include "routes/map.h"
 #include "routes/mypage.h"
+#include "routes/order.h"
 #include "routes/pages.h"
 #include "routes/review.h"
 #include "routes/search.h"
@@ -44,6 +45,8 @@
 #include "scenes/mypage/archive.h"
 #include "scenes/mypage/my_stamp.h"
 #include "scenes/mypage/mypage.h"
+#include "scenes/order/order_sheet.h"
+#include "scenes/order/sale_list.h"
 #include "scenes/pages/info_detail.h"
 #include "scenes/pages/weblink_detail.h"
 #include "scenes/pages/webview.h"
@@ -146,6 +149,8 @@ void addScreens(Services& app) {
   screen<TravelReview, scenes::TravelReview>(app);
   screen<WriteReview, scenes::WriteReview>(app);
   screen<ModifyReview, scenes::ModifyReview>(app);
+  screen<OrderSheet, scenes::OrderSheet>(app);
+  screen<SaleList, scenes::SaleList>(app);
 }
 
 }  // namespace rovido

@@ -28,6 +28,7 @@
 #include "routes/home.h"
 #include "routes/map.h"
 #include "routes/mypage.h"
+#include "routes/order.h"
 #include "routes/review.h"
 #include "routes/search.h"
 #include "routes/stamp.h"
@@ -327,6 +328,28 @@ void profilePicture(Walker& user) {
   user.press(own), user.pressText("delete_pic");
 }
 
+// The history and the sheets of its sales. The sample server knows the one sale of its own; the rest is
+// answered here.
+void orders(Walker& user) {
+  const Json ticket = Json::decode(R"({"id": "sale-4", "content_id": "pottery-class", "is_pre": "N",
+      "sale_state": "4", "state_name": "Issued", "update_date": "2026-12-05", "pay_type": "vbank",
+      "pg_info": {"vbank_name": "Bank", "vbank_num": "1-2-3"}, "custom_name": "", "questions": "Early",
+      "comment_manager": "See you", "necessary_info": {"leader_name": "Mina"},
+      "attached_image": ["http://voucher.test/voucher/1.jpg"],
+      "content_info": {"id": "pottery-class", "title": "Ticketed pottery"},
+      "sale_info": [{"str_main_option": "Group", "str_sub_option": "Morning", "price": 35000, "count": 2}]})");
+  const Json due = Json::decode(R"({"id": "sale00000001", "is_pre": "Y", "sale_state": "1",
+      "update_date": "2026-12-04", "content_info": {"title": "Pottery to pay"}, "sale_info": [{}]})");
+  user.network().answer("getSaleList", Json::object({{"sale_info", Json::array({ticket, due})}}));
+  user.network().answer("getRefundPolicy", Json::object({{"refund_info", "Refunds until the day before"}}));
+  user.network().answer("sendVoucher", Json::object({{"is_success", true}}));
+  user.open(routes::SaleList{}), user.browse(1);
+  user.press("Pottery to pay"), user.browse(2);
+  user.open(routes::OrderSheet{SaleInfo::read(ticket)}), user.browse(4);
+  user.pressText("view_cancel_purchase_info"), user.back(), user.rest();
+  user.pressText("check_voucher"), user.fillIn({"mina@example.com"}), user.pressText("send");
+}
+
 using enum Walk::Begins;
 
 const Walk walks[] = {
@@ -396,6 +419,7 @@ const Walk walks[] = {
     {"ReviewWizards", reviewWizards},
     {"People", people},
     {"ProfilePicture", profilePicture},
+    {"Orders", orders},
     {"CheckIns",
      [](Walker& user) {
        user.open(routes::NearCheckin{}), user.browse(1);

@@ -5,6 +5,7 @@
 #include "managers/scene_link.h"
 #include "routes/content.h"
 #include "routes/mypage.h"
+#include "routes/order.h"
 #include "routes/review.h"
 #include "routes/search.h"
 #include "routes/stamp.h"
@@ -180,6 +181,38 @@ TEST(Leaks, TheReviewsAndThePeopleLeaveNothingBehind) {
       {"content's reviews",
        [&](TestApp& app) {
          app.app().go(routes::TravelReview{{review, review}, review.content_info});
+       }},
+  };
+  visitAHundredTimes(app, screens);
+}
+
+TEST(Leaks, TheOrderSheetAndTheOrderHistoryLeaveNothingBehind) {
+  TestApp app;
+  launchQuietly(app);
+  const Json ticket = Json::decode(R"({"id": "sale-4", "content_id": "pottery-class", "is_pre": "Y",
+      "sale_state": "4", "update_date": "2026-12-05", "attached_image": ["http://voucher.test/voucher/1.jpg"],
+      "content_info": {"id": "pottery-class", "title": "Pottery"},
+      "sale_info": [{"str_main_option": "Group", "price": 35000, "count": 2}]})");
+  app.network().answer("getSaleList", Json::object({{"sale_info", Json::array({ticket, ticket})}}));
+  app.network().answer("getSaleDetail", Json::object({{"sale_info", ticket}}));
+  const SaleInfo sale = SaleInfo::read(ticket);
+
+  const std::vector<Visit> screens = {
+      {"order sheet", [&](TestApp& app) { app.app().go(routes::OrderSheet{sale}); }},
+      {"voucher dialog",
+       [&](TestApp& app) {
+         app.app().go(routes::OrderSheet{sale});
+         app.rest();
+         app.scrollTo(app.message("check_voucher"));
+         app.rest();
+         app.press(app.message("check_voucher"));
+       }},
+      {"order history", [&](TestApp& app) { app.app().go(routes::SaleList{}); }},
+      {"a sale of the history",
+       [&](TestApp& app) {
+         app.app().go(routes::SaleList{});
+         app.rest();
+         app.press("Pottery");
        }},
   };
   visitAHundredTimes(app, screens);
