@@ -8,6 +8,7 @@
 #include "routes/home.h"
 #include "routes/map.h"
 #include "routes/mypage.h"
+#include "routes/order.h"
 #include "routes/pages.h"
 #include "routes/review.h"
 #include "routes/search.h"
@@ -44,6 +45,7 @@
 #include "scenes/mypage/archive.h"
 #include "scenes/mypage/my_stamp.h"
 #include "scenes/mypage/mypage.h"
+#include "scenes/order/checkout.h"
 #include "scenes/pages/info_detail.h"
 #include "scenes/pages/weblink_detail.h"
 #include "scenes/pages/webview.h"
@@ -115,6 +117,7 @@ void addScreens(Services& app) {
   screen<NearCheckin, scenes::NearCheckin>(app);
   screen<TravelGoods, scenes::TravelGoods>(app);
   screen<TravelGoodsDetail, scenes::TravelGoodsDetail>(app);
+  screen<Order, scenes::Checkout>(app);
   screen<SearchEngine, scenes::SearchEngine>(app);
   screen<SearchMore, scenes::SearchMore>(app);
   screen<ChooseRegion, scenes::ChooseRegion>(app);
