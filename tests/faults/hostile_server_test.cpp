@@ -28,6 +28,7 @@
 #include "routes/home.h"
 #include "routes/map.h"
 #include "routes/mypage.h"
+#include "routes/order.h"
 #include "routes/review.h"
 #include "routes/search.h"
 #include "routes/stamp.h"
@@ -435,6 +436,14 @@ const Walk walks[] = {
     {"Password",
      [](Walker& user) {
        user.open(routes::ChangePass{}), user.fillIn({TestApp::password}), user.pressText("complete");
+     },
+     asNewMember},
+    {"Checkout",
+     [](Walker& user) {
+       user.open(routes::Order{SaleInfo::read(Json::decode(
+           R"({"id": "sale-1", "content_id": "pottery-class", "is_pre": "Y", "sale_state": "1", "total_price": 1000,
+           "sale_info": [{"str_main_option": "One cup", "count": 1, "price": 1000}]})"))});
+       user.browse(3);
      },
      asNewMember},
 };

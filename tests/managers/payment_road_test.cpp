@@ -1,8 +1,8 @@
 // The payment road: the request, the payment page, the app URL that brings the result, the validation and the
 // order sheet, with one show of the loading overlay at a time.
+#include "managers/payment_road.h"
 #include "api/sale.h"
 #include "harness/headless_phone.h"
-#include "managers/payment_road.h"
 #include "routes/order.h"
 #include "routes/pages.h"
 #include "support/blank_screen.h"
@@ -120,8 +120,8 @@ TEST_F(PaymentRoad, ASuccessIsValidatedFetchedAgainAndShownInTheSheetWhichTakesT
     EXPECT_EQ(app.alert(), "");
     if (imp_uid == "imp_77") {  // once more, from a new checkout
       app.pressBack();
-      app.app().go(routes::Order{SaleInfo::read(Json::object({{"id", "sale-1"}, {"content_id", "c-1"},
-                                                                {"custom_name", "Mina"}, {"custom_tel", "1"}}))});
+      app.app().go(routes::Order{SaleInfo::read(Json::object(
+          {{"id", "sale-1"}, {"content_id", "c-1"}, {"custom_name", "Mina"}, {"custom_tel", "1"}}))});
       app.rest();
       for (const char* key : {"please_conditions_cancel_purchase", "please_conditions_user_info_collector",
                               "please_conditions_user_info_other_transfer"}) {

@@ -1,5 +1,5 @@
-// Checkout: the sale's rows, the request, the lead guest, the buyer, the totals, the way to pay, the agreements
-// and the ordered checks in front of the payment request.
+// Checkout: the sale's rows, the request, the lead guest, the buyer, the totals, the way to pay, the
+// agreements and the ordered checks in front of the payment request.
 #include "api/sale.h"
 #include "harness/headless_phone.h"
 #include "routes/order.h"
@@ -21,18 +21,17 @@ Json leader(bool withPeople = true) {
 }
 
 Json aSale(const Json& necessary = Json(), Json::Members extra = {}) {
-  Json::Members sale(
-      {{"id", "sale-1"},
-       {"content_id", "c-1"},
-       {"is_pre", "Y"},
-       {"sale_state", "1"},
-       {"total_price", "150000"},
-       {"sale_info", Json::array({Json::object({{"selected_index", Json::array({1, 2})},
-                                                {"str_main_option", "Deluxe room"},
-                                                {"str_sub_option", "Two nights"},
-                                                {"count", 2},
-                                                {"price", 75000}})})},
-       {"necessary_info", necessary}});
+  Json::Members sale({{"id", "sale-1"},
+                      {"content_id", "c-1"},
+                      {"is_pre", "Y"},
+                      {"sale_state", "1"},
+                      {"total_price", "150000"},
+                      {"sale_info", Json::array({Json::object({{"selected_index", Json::array({1, 2})},
+                                                               {"str_main_option", "Deluxe room"},
+                                                               {"str_sub_option", "Two nights"},
+                                                               {"count", 2},
+                                                               {"price", 75000}})})},
+                      {"necessary_info", necessary}});
   sale.insert(sale.end(), extra.begin(), extra.end());
   return Json::object(sale);
 }
@@ -52,7 +51,8 @@ class Checkout : public testing::Test {
   }
   std::string price(double amount) const { return convertPrice(app.app().translate, amount); }
   size_t visible(const std::string& picture) const {
-    return std::ranges::count_if(app.seen(), [&](const harness::Seen& seen) { return seen.label.ends_with(picture); });
+    return std::ranges::count_if(app.seen(),
+                                 [&](const harness::Seen& seen) { return seen.label.ends_with(picture); });
   }
   // The box at the left of its label.
   // Wheels the page beside its sections, where the request box cannot take the wheel.
@@ -106,9 +106,10 @@ TEST_F(Checkout, WaitsHalfASecondUnderTheOverlayThenBuildsTheSaleOnceFromTheCont
   EXPECT_EQ(app.topScreen(), "scenes.sc_order");
   EXPECT_TRUE(app.sees(app.message("title_billing_scene")));
   // The unit price, not the row's sum; both totals are the server's.
-  EXPECT_THAT(app.texts(), testing::IsSupersetOf<std::string>({app.message("current_scene_billing"), "Celadon Cup",
-                                                               "-" + app.message("product_option"),
-                                                               "Deluxe room\nTwo nights", price(75000), "2"}));
+  EXPECT_THAT(app.texts(),
+              testing::IsSupersetOf<std::string>({app.message("current_scene_billing"), "Celadon Cup",
+                                                  "-" + app.message("product_option"),
+                                                  "Deluxe room\nTwo nights", price(75000), "2"}));
   scrollTo(app.message("discount_price"));
   EXPECT_THAT(app.texts(), Contains(price(150000)));
   EXPECT_THAT(app.texts(), Contains("- " + price(0)));
@@ -218,7 +219,10 @@ TEST_F(Checkout, AnAgreementsLabelOpensItsPageAndLeavesTheBoxAndTheOverlayAsThey
   EXPECT_EQ(app.topScreen(), "scenes.sc_order");
   EXPECT_EQ(visible("order/btn_check_a.png"), ticked);
   // The count is not below zero: one show puts the overlay up, and giving it back takes it down.
-  { const Hold hold = app.app().LoadingLayer.hold(); EXPECT_TRUE(app.isLoading()); }
+  {
+    const Hold hold = app.app().LoadingLayer.hold();
+    EXPECT_TRUE(app.isLoading());
+  }
   EXPECT_FALSE(app.isLoading());
 }
 
