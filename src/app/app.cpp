@@ -7,6 +7,7 @@
 #include "managers/event_manager.h"
 #include "managers/image_cache.h"
 #include "managers/location_manager.h"
+#include "managers/payment_road.h"
 #include "managers/permission_manager.h"
 #include "managers/published.h"
 #include "managers/push_callback.h"
@@ -63,6 +64,7 @@ struct App::Configuration final : Owner {
   SocialLogin social{ui, RVN, settings};
   EventManager events{ui, myGA, unconfirm};
   SceneLink SL{RVN, ui, EP};
+  PaymentRoad paymentRoad{RVN, ui, EP, events, alerts};
   PushCallback push{ui, SL, unconfirm};
   TrackingManager tracking{RVN, ui, settings, location, runtime, SL};
   Restart restart{ui, published, tracking, social};
@@ -86,6 +88,7 @@ struct App::Configuration final : Owner {
                     .social = social,
                     .EP = EP,
                     .SL = SL,
+                    .paymentRoad = paymentRoad,
                     .tracking = tracking,
                     .restart = restart,
                     .push = push};

@@ -45,6 +45,7 @@
 #include "scenes/mypage/archive.h"
 #include "scenes/mypage/my_stamp.h"
 #include "scenes/mypage/mypage.h"
+#include "scenes/order/checkout.h"
 #include "scenes/order/order_sheet.h"
 #include "scenes/order/sale_list.h"
 #include "scenes/pages/info_detail.h"
@@ -118,6 +119,7 @@ void addScreens(Services& app) {
   screen<NearCheckin, scenes::NearCheckin>(app);
   screen<TravelGoods, scenes::TravelGoods>(app);
   screen<TravelGoodsDetail, scenes::TravelGoodsDetail>(app);
+  screen<Order, scenes::Checkout>(app);
   screen<SearchEngine, scenes::SearchEngine>(app);
   screen<SearchMore, scenes::SearchMore>(app);
   screen<ChooseRegion, scenes::ChooseRegion>(app);

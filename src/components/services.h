@@ -13,6 +13,7 @@ class Enterprise;
 class EventManager;
 class ImageCache;
 class LocationManager;
+class PaymentRoad;
 class PermissionManager;
 class PushCallback;
 class Restart;
@@ -55,6 +56,7 @@ struct Services {
   SocialLogin& social;
   Enterprise& EP;
   SceneLink& SL;
+  PaymentRoad& paymentRoad;  // from checkout to the order sheet
   TrackingManager& tracking;
   Restart& restart;
   PushCallback& push;

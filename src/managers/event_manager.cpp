@@ -12,6 +12,16 @@ void EventManager::systemEventHandler(const SystemEvent& event) {
   childListener_(event);
 }
 
+EventManager::ChildListener EventManager::addChildEventListener(Callback<const SystemEvent&> listener) {
+  childListener_ = std::move(listener);
+  childId_ = ChildListener{static_cast<uint64_t>(childId_) + 1};
+  return childId_;
+}
+
+void EventManager::removeChildEventListener(ChildListener listener) {
+  if (listener == childId_) childListener_ = {};
+}
+
 bool EventManager::keyEventHandler(const KeyEvent& event) {
   const bool isBackRelease = event.key == KeyEvent::Key::back && event.phase == KeyEvent::Phase::up;
   if (!isBackRelease || ui_.phone.system.info().OS == Os::iphone) return false;

@@ -1,6 +1,8 @@
 // Routes the phone's system events and its back key.
 #pragma once
 
+#include <cstdint>
+
 #include "base/lifetime.h"
 #include "platform/system.h"
 
@@ -19,15 +21,20 @@ class EventManager {
   // True when the phone must not act on the key.
   bool keyEventHandler(const KeyEvent& event);
 
+  // Names a listener that was put into the slot.
+  enum class ChildListener : uint64_t {};
+
   // The one listener that hears every system event, until another takes its place or its owner is gone.
-  void addChildEventListener(Callback<const SystemEvent&> listener) { childListener_ = std::move(listener); }
-  void removeChildEventListener() { childListener_ = {}; }
+  ChildListener addChildEventListener(Callback<const SystemEvent&> listener);
+  // Empties the slot while it holds that listener; one that has taken its place stays.
+  void removeChildEventListener(ChildListener listener);
 
  private:
   Ui& ui_;
   Analytics& analytics_;
   UnconfirmManager& unconfirm_;
   Callback<const SystemEvent&> childListener_;
+  ChildListener childId_{};
 };
 
 }  // namespace rovido

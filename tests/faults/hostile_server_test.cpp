@@ -461,6 +461,14 @@ const Walk walks[] = {
        user.open(routes::ChangePass{}), user.fillIn({TestApp::password}), user.pressText("complete");
      },
      asNewMember},
+    {"Checkout",
+     [](Walker& user) {
+       user.open(routes::Order{SaleInfo::read(Json::decode(
+           R"({"id": "sale-1", "content_id": "pottery-class", "is_pre": "Y", "sale_state": "1", "total_price": 1000,
+           "sale_info": [{"str_main_option": "One cup", "count": 1, "price": 1000}]})"))});
+       user.browse(3);
+     },
+     asNewMember},
 };
 
 class HostileServer : public testing::TestWithParam<Walk> {

@@ -126,12 +126,15 @@ TEST(Events, ReachTheNewestChildListenerUntilItIsRemoved) {
   app.launch();
   std::vector<SystemEvent::Type> heard;
   EventManager& events = app.app().events;
-  events.addChildEventListener({app, [](const SystemEvent&) { FAIL() << "it was replaced"; }});
-  events.addChildEventListener({app, [&](const SystemEvent& event) { heard.push_back(event.type); }});
+  const auto replaced =
+      events.addChildEventListener({app, [](const SystemEvent&) { FAIL() << "it was replaced"; }});
+  const auto newest =
+      events.addChildEventListener({app, [&](const SystemEvent& event) { heard.push_back(event.type); }});
   app.suspend();
+  events.removeChildEventListener(replaced);  // leaves the one that took its place
   app.resume();
   app.phone().device.openAppUrl("rovido://pay_result");
-  events.removeChildEventListener();
+  events.removeChildEventListener(newest);
   app.suspend();
   EXPECT_THAT(heard, ElementsAre(applicationSuspend, applicationResume, applicationOpen));
 }
