@@ -1,6 +1,7 @@
 #include "ui/info_section.h"
 
 #include "engine/shapes.h"
+#include "engine/stage.h"
 
 namespace rovido {
 namespace {
@@ -10,7 +11,7 @@ constexpr Color rowLine = grey(238);
 
 double titleBarHeight() { return 70_h; }
 double rowPadding() { return 18_h; }
-double labelColumn() { return 170_w; }
+double labelGap() { return 20_w; }
 
 }  // namespace
 
@@ -42,14 +43,17 @@ Text& InfoSection::addRow(const std::string& label, const std::string& value, co
   divide();
   const double top = nextTop_;
   Rectangle& ground = rowGround(look, top);
+  // A label keeps its line unless it would take more than half the width.
+  const double labelWidth =
+      std::min(stage().fonts.width(label, {.face = look.font, .size = look.fontSize}) + 1, innerWidth() / 2);
   auto& labelText = add<Text>(TextOptions{.text = label,
-                                          .width = labelColumn() - 10_w,
+                                          .width = labelWidth,
                                           .font = look.font,
                                           .fontSize = look.fontSize,
                                           .color = look.label});
   labelText.place(Anchor::topLeft, {inset(), top + rowPadding()});
   auto& valueText = add<Text>(TextOptions{.text = value,
-                                          .width = innerWidth() - labelColumn(),
+                                          .width = innerWidth() - labelWidth - labelGap(),
                                           .font = look.font,
                                           .fontSize = look.fontSize,
                                           .align = Align::right,
