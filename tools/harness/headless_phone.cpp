@@ -73,7 +73,8 @@ RequestEvent HeadlessPhone::askSampleServer(const HttpRequest& request) {
                             .target = request.url.substr(origin.size()),
                             .contentType = "application/x-www-form-urlencoded",
                             .body = request.body,
-                            .origin = origin};
+                            .origin = origin,
+                            .peer = "127.0.0.1"};  // the server runs in this process
   for (const auto& [name, value] : request.headers) {
     if (name == "Content-Type") forwarded.contentType = value;
     if (name == "Authorization") forwarded.authorization = value;
