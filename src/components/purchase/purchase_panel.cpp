@@ -111,9 +111,11 @@ class ChoiceList final : public Overlay {
     add<Rectangle>(box.size(), white)
         .setStroke(COLOR::PRIMARY_DEEP, 1)
         .place(Anchor::topLeft, Point{box.left, box.top});
-    auto& list = add<ListView>(ScrollOptions{.size = box.size(), .bounces = false});
-    list.place(Anchor::topLeft, Point{box.left, box.top});
-    addRows(list, box.width(), rows, std::move(pick));
+    // Inside the frame, which shows all round.
+    const Rect inner{box.left + 1, box.top + 1, box.right - 1, box.bottom};
+    auto& list = add<ListView>(ScrollOptions{.size = inner.size(), .bounces = false});
+    list.place(Anchor::topLeft, Point{inner.left, inner.top});
+    addRows(list, inner.width(), rows, std::move(pick));
     Group& tab = newButton(*this, G_IMG_DIR + "travel_detail/btn_option_hide.png",
                            G_IMG_DIR + "travel_detail/btn_option_hide.png", whileOpen([this] { hide(); }));
     tab.place(Anchor::bottom, {screen().centerX, top + areaMargin()});
@@ -216,6 +218,18 @@ class PanelRow final : public purchase::OrderRow {
   Text* count_ = nullptr;
   Text* price_ = nullptr;
   Group* minus_ = nullptr;
+};
+
+// ---- While the panel is up: the back key hides it.
+
+class PanelUp final : public Overlay {
+ public:
+  PanelUp(Group& parent, Action onBackKey) : Overlay(parent), onBackKey_(std::move(onBackKey)) {}
+
+ private:
+  void onBackKey() override { run(onBackKey_); }
+
+  Action onBackKey_;
 };
 
 // ---- The whole: the bar, the panel, and the layer of the choice lists.
@@ -470,11 +484,11 @@ class SaleFrame final : public Group {
     if (!requireMember(app_)) return;
     slide_.cancel();
     slide_ = panel_.transitionTo({.y = 0, .time = 300ms, .easing = easing::outExpo});
-    if (!backKeyAction_) backKeyAction_ = Ui::of(*this).addBackKeyAction([this] { hide(); });
+    if (!up_ || !up_->isOpen()) up_ = add<PanelUp>([this] { hide(); });
   }
 
   void hide() {
-    backKeyAction_.release();
+    if (up_) up_->hide();
     slide_.cancel();
     slide_ = panel_.transitionTo({.y = panelHeight(), .time = 300ms, .easing = easing::outQuart});
   }
@@ -512,7 +526,7 @@ class SaleFrame final : public Group {
   purchase::BuyButtons* buttons_ = nullptr;
   Task subSubSlide_;
   Task slide_;
-  BackKeyAction backKeyAction_;
+  Weak<PanelUp> up_;
 };
 
 }  // namespace
