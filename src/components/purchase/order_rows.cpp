@@ -113,6 +113,7 @@ double OrderRows::rowsHeight() const {
 }
 
 void OrderRows::align(bool animated) {
+  if (orders.empty()) return;
   double top = 0;
   const Weak<OrderRow> newest =
       options_.newest == OrderRowsOptions::Newest::first ? orders.front() : orders.back();
