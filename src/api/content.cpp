@@ -98,7 +98,7 @@ ContentInfo ContentInfo::read(const Json& json) {
           .sale_type = readSaleType(json["sale_type"]),
           .sale_option = json["sale_option"].list(SaleOption::read),
           .is_needs = json["is_needs"].isTrue(),
-          .needs_format = json["needs_format"].text(),
+          .needs_format = json["needs_format"].optionalText(),
           .check_list = json["check_list"].texts(),
           .room_info = readRooms(json["sub_info"]["room_info"]),
           .option = json["option"].texts(),

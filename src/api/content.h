@@ -84,7 +84,7 @@ struct ContentInfo {
   SaleType sale_type = SaleType::none;
   FirstThousand<SaleOption> sale_option;
   bool is_needs = false;
-  std::string needs_format;
+  std::optional<std::string> needs_format;  // the request's template; none differs from an empty one
   FirstThousand<std::string> check_list;
   std::optional<FirstThousand<RoomInfo>> room_info;
   FirstThousand<std::string> option;  // codes of the code type "common_option"

@@ -41,6 +41,7 @@ constexpr Setting configKeys[] = {
     {"analyticsHost", &BuildSettings::analyticsHost, true},
     {"adConversionHost", &BuildSettings::adConversionHost, true},
     {"appStorePage", &BuildSettings::appStorePage, true},
+    {"messengerChannel", &BuildSettings::messengerChannel, false},
     {"resourceHostWord", &BuildSettings::resourceHostWord, false},
     {"pushServiceId", &BuildSettings::pushServiceId, false},
     {"pushSenderNumber", &BuildSettings::pushSenderNumber, false},

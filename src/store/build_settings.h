@@ -25,6 +25,7 @@ struct BuildSettings {
   std::string analyticsHost;
   std::string adConversionHost;
   std::string appStorePage;
+  std::string messengerChannel;  // the maker's channel, which the purchase bar's inquiry button opens
 
   std::string pushServiceId = "00000000-0000-4000-8000-000000000000";
   std::string pushSenderNumber = "000000000000";

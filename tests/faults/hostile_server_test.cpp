@@ -350,6 +350,21 @@ void orders(Walker& user) {
   user.pressText("check_voucher"), user.fillIn({"mina@example.com"}), user.pressText("send");
 }
 
+// The purchase panel: an option at each level that the list offers, then each way to buy.
+void purchase(Walker& user) {
+  user.openItem(ElementType::content, "moon-gate-house");
+  user.pressText("label_buy");
+  const Point firstChoice{screen().centerX, screen().h - (130_h + 67_h + 470_h) + 30_h + 45_h};
+  for (int level = 0; level < 3 && user.sees("icon_option_arrow_b.png"); ++level) {
+    user.press("icon_option_arrow_b.png");
+    user.tap(firstChoice);
+    user.rest();
+  }
+  user.pressText("btn_after_buy");
+  user.pressText("btn_pre_buy"), user.pressText("yes");
+  user.back();
+}
+
 using enum Walk::Begins;
 
 const Walk walks[] = {
@@ -390,6 +405,7 @@ const Walk walks[] = {
        user.openItem(ElementType::weblink, "by-train");
      }},
     {"Products", [](Walker& user) { user.open(routes::TravelGoodsDetail{}), user.browse(3); }},
+    {"Purchase", purchase, asNewMember},
     {"Search",
      [](Walker& user) {
        user.open(routes::SearchEngine{});

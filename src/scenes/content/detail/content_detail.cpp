@@ -1,5 +1,6 @@
 #include "scenes/content/detail/content_detail.h"
 
+#include "components/purchase/purchase_panel.h"
 #include "scenes/content/detail/sections.h"
 
 namespace rovido::scenes {
@@ -28,6 +29,7 @@ void ContentDetail::create() {
   addMoreInfoRow(page);
 
   addFloatingButtons(*this, page);
+  if (params.info.is_sale) newSaleFrame(*this, app, params.info).toFront();
 }
 
 void ContentDetail::beganShow() { btn_like_->refresh(); }
