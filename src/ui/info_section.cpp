@@ -46,11 +46,8 @@ Text& InfoSection::addRow(const std::string& label, const std::string& value, co
   // A label keeps its line unless it would take more than half the width.
   const double labelWidth =
       std::min(stage().fonts.width(label, {.face = look.font, .size = look.fontSize}) + 1, innerWidth() / 2);
-  auto& labelText = add<Text>(TextOptions{.text = label,
-                                          .width = labelWidth,
-                                          .font = look.font,
-                                          .fontSize = look.fontSize,
-                                          .color = look.label});
+  auto& labelText = add<Text>(TextOptions{
+      .text = label, .width = labelWidth, .font = look.font, .fontSize = look.fontSize, .color = look.label});
   labelText.place(Anchor::topLeft, {inset(), top + rowPadding()});
   auto& valueText = add<Text>(TextOptions{.text = value,
                                           .width = innerWidth() - labelWidth - labelGap(),

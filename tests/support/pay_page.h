@@ -17,10 +17,10 @@ inline std::string answerPayPage(TestApp& app, PageChoice choice) {
   if (!phone.androidPage) return "";
   const std::string page = *phone.androidPage;
   const std::string saleId = page.substr(page.find("sale_id=") + 8);
-  const RequestEvent answer =
-      phone.browse({.method = HttpRequest::Method::POST,
-                    .url = std::string(harness::HeadlessPhone::sampleOrigin) + "/payment",
-                    .body = "sale_id=" + saleId + "&result=" + (choice == PageChoice::pay ? "paid" : "failed")});
+  const RequestEvent answer = phone.browse(
+      {.method = HttpRequest::Method::POST,
+       .url = std::string(harness::HeadlessPhone::sampleOrigin) + "/payment",
+       .body = "sale_id=" + saleId + "&result=" + (choice == PageChoice::pay ? "paid" : "failed")});
   const std::string marker = "location.replace(\"";
   const size_t start = answer.response.find(marker);
   EXPECT_NE(start, std::string::npos) << answer.response;

@@ -65,6 +65,9 @@ class HeadlessPhone final : private desktop::Shell {
   // The user's answer to the next request for a photo, or to the one that waits: that picture file, or
   // nothing for giving up. It comes on the next frame.
   void answerPhoto(std::optional<std::string> pictureFile);
+  // A page as the phone's web view loads it from the sample server, the user's own choices in its forms.
+  RequestEvent browse(const HttpRequest& request) { return askSampleServer(request); }
+
   // The camera or library asked for since the last answer, if one was.
   std::optional<PhotoSource> photoAsked() const {
     return photoRequest_ ? std::optional(photoRequest_->source) : std::nullopt;
