@@ -46,7 +46,8 @@ int main(int argc, char** argv) try {
   if (!options.usesSampleServer()) return runPhone(options, options.settings);
 
   sample::Server server({.dataDir = options.dataFolder().toStdString() + "/sample-server",
-                         .photoDir = desktop::resourceDir().toStdString() + "/photos"});
+                         .photoDir = desktop::resourceDir().toStdString() + "/photos",
+                         .autoAdvanceBookingsSeconds = options.autoAdvanceBookingsSeconds});
   const sample::Listener listener(server, 0);
   return runPhone(options,
                   options.settingsForSampleServer("http://127.0.0.1:" + std::to_string(listener.port())));

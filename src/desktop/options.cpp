@@ -59,7 +59,8 @@ constexpr const char* optionsHelp = R"(
   --locale CODE    ko, en, ja or zh (default: the system's)
   --data-dir DIR   where the app keeps its files (default: the XDG folders)
   --server URL     an https server in place of the built-in sample server
-  --config FILE    a JSON object with the other hosts and ids, and IS_TEST
+  --config FILE    a JSON object with the other hosts and ids, and IS_TEST; with the sample server also
+                   autoAdvanceBookingsSeconds, after which it moves a booking on by itself
   --help           this text
   --version        the version)";
 
@@ -100,7 +101,8 @@ DateTime readDate(const QString& text) {
   return {.year = date.year(), .month = date.month(), .day = date.day()};
 }
 
-BuildSettings readConfig(const QString& path) {
+// The app's settings, and the one of the built-in sample server.
+void readConfig(const QString& path, Options& options) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw BadOption("--config cannot read '" + path + "'");
   const Json config = Json::decode(file.readAll().toStdString());
@@ -109,6 +111,13 @@ BuildSettings readConfig(const QString& path) {
   BuildSettings settings{.IS_TEST = config["IS_TEST"].isTrue()};
   for (const auto& [key, value] : config.members()) {
     if (key == "IS_TEST") continue;
+    if (key == "autoAdvanceBookingsSeconds") {
+      if (!value.number() || value.isText() || *value.number() < 0) {
+        throw BadOption("--config needs a number of seconds for 'autoAdvanceBookingsSeconds'");
+      }
+      options.autoAdvanceBookingsSeconds = value.integer();
+      continue;
+    }
     const auto* setting = std::ranges::find(configKeys, key, &Setting::key);
     if (setting == std::end(configKeys)) throw BadOption("--config has no setting '" + toQt(key) + "'");
     if (!value.isText() || (setting->isHost && !isWebAddress(value.text()))) {
@@ -117,7 +126,7 @@ BuildSettings readConfig(const QString& path) {
     }
     settings.*setting->member = value.text();
   }
-  return settings;
+  options.settings = std::move(settings);
 }
 
 std::string readServer(const QString& text, bool isTest) {
@@ -147,7 +156,7 @@ Options readOptions(const QCommandLineParser& parser) {
     options.dataDir = QDir(parser.value("data-dir")).absolutePath();
   }
   if (parser.isSet("date")) options.date = readDate(parser.value("date"));
-  if (parser.isSet("config")) options.settings = readConfig(parser.value("config"));
+  if (parser.isSet("config")) readConfig(parser.value("config"), options);
   if (parser.isSet("server")) {
     options.settings.ROVIDO_URL = readServer(parser.value("server"), options.settings.IS_TEST);
   }

@@ -26,6 +26,8 @@ struct Options {
   QString dataDir;
   BuildSettings settings;
   std::optional<DateTime> date;  // the driver's, on which its virtual clock starts
+  // The built-in sample server's: it moves bookings on by itself, this many seconds after each change.
+  int autoAdvanceBookingsSeconds = 0;
 };
 
 // The driver also takes --date.

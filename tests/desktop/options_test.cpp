@@ -36,6 +36,8 @@ TEST(Options, ABadOptionGetsOneLineAndStatusTwo) {
       {"", "[]"},
       {"", R"({"mapHots": "https://example.com"})"},
       {"", R"({"mapHost": "file:///etc"})"},
+      {"", R"({"autoAdvanceBookingsSeconds": "30"})"},
+      {"", R"({"autoAdvanceBookingsSeconds": -1})"},
   };
   const auto expectRefused = [](const std::variant<Options, EarlyExit>& parsed) {
     const auto* early = std::get_if<EarlyExit>(&parsed);
@@ -48,6 +50,12 @@ TEST(Options, ABadOptionGetsOneLineAndStatusTwo) {
     expectRefused(parse(arguments, config));
   }
   expectRefused(parseOptions({"rovido", "--data-dir", ""}, ""));
+}
+
+TEST(Options, TheSampleServerMayMoveBookingsOnByItself) {
+  EXPECT_EQ(std::get<Options>(parse("")).autoAdvanceBookingsSeconds, 0);
+  EXPECT_EQ(std::get<Options>(parse("", R"({"autoAdvanceBookingsSeconds": 30})")).autoAdvanceBookingsSeconds,
+            30);
 }
 
 TEST(Options, ABareHostGetsTheLiveOrTheTestPort) {

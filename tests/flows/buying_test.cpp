@@ -16,6 +16,8 @@ struct Caller final : Owner {};
 
 class Buying : public testing::Test {
  protected:
+  explicit Buying(const harness::PhoneSetup& setup = {}) : app(setup) {}
+
   void SetUp() override {
     app.app().stores.APP_SETTING.is_phototoon_popup = false;
     app.launchAsMember();
@@ -312,6 +314,32 @@ TEST_F(Buying, TheHistoryPagesThroughEverySaleNewestFirst) {
   // The second page brings the last two; a pull past them asks again and gets none.
   EXPECT_THAT(pages, testing::ElementsAre("0", "6", "8"));
   EXPECT_TRUE(app.sees("First Surf Lesson")) << "mina's oldest sale, on the second page";
+}
+
+}  // namespace
+}  // namespace rovido
+
+namespace rovido {
+namespace {
+
+// With `autoAdvanceBookingsSeconds` the sample server plays the seller, so that one person can try it all.
+class BookingAlone : public Buying {
+ protected:
+  BookingAlone() : Buying({.autoAdvanceBookingsSeconds = 30}) {}
+};
+
+TEST_F(BookingAlone, ABookingBecomesPayableOnItsOwn) {
+  openContent("surf-lesson");
+  pick({"Private lesson"});
+  app.press(app.message("btn_after_buy"));
+  fillBookingForm(false);
+  app.rest();
+  const Id sale{network.last("getSaleDetail")["sale_id"]};
+  EXPECT_EQ(fetch(sale).sale_state, "0");
+  app.phone().clock.advance(31s);
+  EXPECT_EQ(fetch(sale).sale_state, "1");
+  app.phone().clock.advance(31s);
+  EXPECT_EQ(fetch(sale).sale_state, "2");
 }
 
 }  // namespace

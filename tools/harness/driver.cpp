@@ -45,7 +45,8 @@ Driver::Driver(const PhoneSetup& setup)
                               .screen = setup.screen,
                               .locale = setup.locale,
                               .settings = {.IS_TEST = setup.IS_TEST, .ROVIDO_URL = setup.server},
-                              .date = setup.date}) {}
+                              .date = setup.date,
+                              .autoAdvanceBookingsSeconds = setup.autoAdvanceBookingsSeconds}) {}
 
 Driver::~Driver() = default;
 

@@ -36,8 +36,9 @@ struct PhoneSetup {
   Size screen{640, 1136};
   std::string locale = "en";
   bool IS_TEST = false;
-  std::string server;            // a real server's address; empty for the sample server in process
-  std::optional<DateTime> date;  // on which the clock starts
+  std::string server;                  // a real server's address; empty for the sample server in process
+  std::optional<DateTime> date;        // on which the clock starts
+  int autoAdvanceBookingsSeconds = 0;  // the sample server's
 };
 
 // What must not grow while the user comes and goes.

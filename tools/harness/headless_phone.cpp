@@ -46,7 +46,8 @@ HeadlessPhone::HeadlessPhone(const desktop::Options& given)
   sampleServer_ = std::make_unique<sample::Server>(
       sample::Options{.dataDir = temporaryDir_ ? "" : options.dataFolder().toStdString() + "/sample-server",
                       .photoDir = desktop::resourceDir().toStdString() + "/photos",
-                      .now = [this] { return clock.secondsSinceEpoch(); }});
+                      .now = [this] { return clock.secondsSinceEpoch(); },
+                      .autoAdvanceBookingsSeconds = options.autoAdvanceBookingsSeconds});
 }
 
 HeadlessPhone::~HeadlessPhone() = default;
