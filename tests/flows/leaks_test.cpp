@@ -218,6 +218,36 @@ TEST(Leaks, TheOrderSheetAndTheOrderHistoryLeaveNothingBehind) {
   visitAHundredTimes(app, screens);
 }
 
+TEST(Leaks, TheRoadToBuyingLeavesNothingBehind) {
+  TestApp app;
+  launchQuietly(app);
+  const auto openPanel = [](TestApp& app, const char* content) {
+    app.app().SL.moveScene(ElementType::content, {content});
+    app.rest();
+    app.press(app.message("label_buy"));
+    app.press("icon_option_arrow_b.png");
+  };
+  const std::vector<Visit> screens = {
+      {"a choice list", [&](TestApp& app) { openPanel(app, "moon-gate-house"); }},
+      {"the booking form",
+       [&](TestApp& app) {
+         openPanel(app, "surf-lesson");
+         app.press("Group lesson");
+         app.press(app.message("btn_after_buy"));
+       }},
+      {"checkout and its payment page",
+       [&](TestApp& app) {
+         openPanel(app, "pottery-class");
+         app.press("Join a group");
+         app.press("icon_option_arrow_b.png");
+         app.press("Morning");
+         app.press(app.message("btn_pre_buy"));
+         app.press(app.message("yes"));
+       }},
+  };
+  visitAHundredTimes(app, screens);
+}
+
 TEST(Leaks, AHundredSoftRestartsLeaveNothingBehind) {
   TestApp app({.phone = Os::iphone});  // which listens for its location, where Android asks
   launchQuietly(app);
