@@ -1,13 +1,40 @@
 #include "desktop/web/web_page.h"
 
 #include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 
 namespace rovido::desktop {
 namespace {
 
 bool isWeb(const QUrl& url) { return url.scheme() == "http" || url.scheme() == "https"; }
+
+// The app's own scheme, by which a page such as the payment's sends the user back to the app. The engine
+// drops an address of a scheme that it does not know before the page can see it, so it must know this one;
+// and nothing of it is loaded or handed to the system: the page's owner hears of it.
+constexpr const char* appScheme = "rovido";
+
+void registerAppScheme() {
+  static const bool registered = [] {
+    QWebEngineUrlScheme scheme(appScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    QWebEngineUrlScheme::registerScheme(scheme);
+    return true;
+  }();
+  (void)registered;
+}
+
+class RefusingHandler final : public QWebEngineUrlSchemeHandler {
+ public:
+  using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+  void requestStarted(QWebEngineUrlRequestJob* job) override {
+    job->fail(QWebEngineUrlRequestJob::RequestDenied);
+  }
+};
 
 class GuardedPage final : public QWebEnginePage {
  public:
@@ -40,7 +67,11 @@ class GuardedPage final : public QWebEnginePage {
 class EngineWebPage final : public WebPage {
  public:
   explicit EngineWebPage(QWidget* parent) : view_(parent) {
-    view_.setPage(new GuardedPage(&view_, *this));
+    auto* page = new GuardedPage(&view_, *this);
+    if (!page->profile()->urlSchemeHandler(appScheme)) {
+      page->profile()->installUrlSchemeHandler(appScheme, new RefusingHandler(page->profile()));
+    }
+    view_.setPage(page);
     view_.setContextMenuPolicy(Qt::NoContextMenu);
     view_.setAcceptDrops(false);
     // Chromium forgets the zoom as it navigates.
@@ -62,5 +93,6 @@ class EngineWebPage final : public WebPage {
 }  // namespace rovido::desktop
 
 rovido::desktop::WebPage* rovidoNewWebPage(QWidget* parent) {
+  rovido::desktop::registerAppScheme();  // before the engine's first object
   return new rovido::desktop::EngineWebPage(parent);
 }
