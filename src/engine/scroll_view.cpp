@@ -147,6 +147,7 @@ bool ScrollView::wheel(Point delta) {
   if (mostlyVertical != (orientation() == Orientation::vertical)) return false;
 
   const double wanted = position_ + along(delta);
+  if (options_.yieldsWheel && endPosition() >= 0) return false;
   scrollToPosition(wanted);
   if (wanted == position_) {
     lastWheelAtLimit_.reset();

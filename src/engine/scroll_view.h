@@ -18,6 +18,8 @@ struct ScrollOptions {
   double friction = 0.982;  // the share of its speed that a fling keeps from one frame to the next
   double maxVelocity = 3;   // content units a millisecond
   bool bounces = true;
+  bool yieldsWheel =
+      false;  // a wheel that cannot move it goes on to the view around it, as in a box in a page
 };
 
 struct ScrollEvent {

@@ -71,7 +71,7 @@ TextBox::TextBox(Group& parent, const TextBoxOptions& options)
     : Group(parent),
       options_(options),
       bg_(add<Rectangle>(options.size, options.backgroundColor)),
-      scroll_(add<ListView>(ScrollOptions{.size = options.size})),
+      scroll_(add<ListView>(ScrollOptions{.size = options.size, .yieldsWheel = true})),
       hitArea_(newHitArea(scroll_.content(), options.size)),
       txt_content_(scroll_.content().add<Text>(TextOptions{
           .width = options.size.width - 2 * padding, .font = options.font, .fontSize = options.fontSize})) {

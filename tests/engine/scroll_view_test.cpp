@@ -99,6 +99,32 @@ TEST_F(Scrolling, AStripHandsWhatCrossesItToTheListAround) {
   EXPECT_EQ(list.getContentPosition(), -50);
 }
 
+TEST_F(Scrolling, ABoxThatCannotMoveGivesTheWheelToThePageAroundIt) {
+  ScrollView& page = addList();
+  addBox(page.content(), {0, 0, 300, 2000});
+  const auto addBoxList = [&](ScrollOptions options, double contentHeight) -> ScrollView& {
+    options.size = {300, 100};
+    auto& box = page.content().add<ScrollView>(options);
+    box.place(Anchor::topLeft, {0, 150});
+    addBox(box.content(), {0, 0, 300, contentHeight});
+    return box;
+  };
+  ScrollView& shortText = addBoxList({.yieldsWheel = true}, 60);
+  wheel(start, {0, -10});
+  EXPECT_EQ(page.getContentPosition(), -10);
+
+  shortText.remove();
+  ScrollView& longText = addBoxList({.yieldsWheel = true}, 600);
+  wheel(start, {0, -10});
+  EXPECT_EQ(longText.getContentPosition(), -10) << "a box that can move keeps the wheel";
+  EXPECT_EQ(page.getContentPosition(), -10);
+
+  longText.remove();
+  addBoxList({}, 60);
+  wheel(start, {0, -10});
+  EXPECT_EQ(page.getContentPosition(), -10) << "a list keeps the wheel to report its ends";
+}
+
 TEST_F(Scrolling, ATableKeepsOnlyTheRowsInView) {
   std::vector<std::string> names;
   ScrollView& list = addList();

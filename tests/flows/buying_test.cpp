@@ -6,6 +6,7 @@
 #include "harness/headless_phone.h"
 #include "managers/scene_link.h"
 #include "routes/order.h"
+#include "support/checkout_steps.h"
 #include "support/pay_page.h"
 #include "support/test_app.h"
 
@@ -38,29 +39,9 @@ class Buying : public testing::Test {
     }
   }
 
-  // The page's sections lie under its request box, which takes the wheel: wheel beside them.
-  void scrollTo(const std::string& text) {
-    app.wheel(Point{4, screen().h / 2}, {0, 20 * screen().h});
-    app.rest();
-    for (int turn = 0; turn < 40; ++turn) {
-      const auto found = app.find(text);
-      if (found && found->bounds.center().y < screen().h * 0.7) return;
-      app.wheel(Point{4, screen().h / 2}, {0, -screen().h / 6});
-      app.rest();
-    }
-  }
+  void scrollTo(const std::string& text) { checkout::scrollTo(app, text); }
   void typeInto(const std::string& placeholder, const std::string& text) {
-    scrollTo(placeholder);
-    app.press(placeholder);
-    app.type(text);
-    app.submit();
-    app.rest();
-  }
-  void pressBoxOf(const std::string& labelKey) {
-    scrollTo(app.message(labelKey));
-    const Rect label = app.find(app.message(labelKey))->bounds;
-    app.tap(Point{label.left - 14, label.center().y});
-    app.rest();
+    checkout::typeInto(app, placeholder, text);
   }
 
   // In checkout: the buyer, the way to pay and the three agreements, then `go_buy`.
@@ -69,11 +50,8 @@ class Buying : public testing::Test {
     if (firstTime) {
       typeInto(app.message("placeholder_buyer_name"), "Mina Park");
       typeInto(app.message("placeholder_buyer_tel"), "010-2345-6789");
-      for (const char* key : {"please_conditions_cancel_purchase", "please_conditions_user_info_collector",
-                              "please_conditions_user_info_other_transfer"}) {
-        pressBoxOf(key);
-      }
-      pressBoxOf(payTypeKey);
+      checkout::acceptTheTerms(app);
+      checkout::pressBoxOf(app, payTypeKey);
     }
     goBuy();
   }

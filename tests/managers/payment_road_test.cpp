@@ -6,6 +6,7 @@
 #include "routes/order.h"
 #include "routes/pages.h"
 #include "support/blank_screen.h"
+#include "support/checkout_steps.h"
 
 namespace rovido {
 namespace {
@@ -51,27 +52,11 @@ class PaymentRoad : public testing::Test {
                                     {"custom_tel", "010-1"}});
     app.app().go(routes::Order{SaleInfo::read(sale)});
     app.rest();
-    for (const char* key : {"please_conditions_cancel_purchase", "please_conditions_user_info_collector",
-                            "please_conditions_user_info_other_transfer"}) {
-      scrollTo(app.message(key));
-      const Rect label = app.find(app.message(key))->bounds;
-      app.tap(Point{label.left - 14, label.center().y});
-      app.rest();
-    }
+    checkout::acceptTheTerms(app);
     network.clearLog();
   }
 
-  // Wheels the page beside its sections, where the request box cannot take the wheel.
-  void scrollTo(const std::string& text) {
-    app.wheel(Point{4, screen().h / 2}, {0, 20 * screen().h});
-    app.rest();
-    for (int turn = 0; turn < 40; ++turn) {
-      const auto found = app.find(text);
-      if (found && found->bounds.center().y < screen().h * 0.7) return;
-      app.wheel(Point{4, screen().h / 2}, {0, -screen().h / 6});
-      app.rest();
-    }
-  }
+  void scrollTo(const std::string& text) { checkout::scrollTo(app, text); }
   void buy() {
     scrollTo(app.message("go_buy"));
     app.press(app.message("go_buy"));

@@ -5,6 +5,7 @@
 #include "routes/order.h"
 #include "routes/pages.h"
 #include "support/blank_screen.h"
+#include "support/checkout_steps.h"
 #include "ui/format.h"
 
 namespace rovido {
@@ -54,30 +55,10 @@ class Checkout : public testing::Test {
     return std::ranges::count_if(app.seen(),
                                  [&](const harness::Seen& seen) { return seen.label.ends_with(picture); });
   }
-  // The box at the left of its label.
-  // Wheels the page beside its sections, where the request box cannot take the wheel.
-  void scrollTo(const std::string& text) {
-    app.wheel(Point{4, screen().h / 2}, {0, 20 * screen().h});
-    app.rest();
-    for (int turn = 0; turn < 40; ++turn) {
-      const auto found = app.find(text);
-      if (found && found->bounds.center().y < screen().h * 0.7) return;
-      app.wheel(Point{4, screen().h / 2}, {0, -screen().h / 6});
-      app.rest();
-    }
-  }
-  void pressBoxOf(const std::string& labelKey) {
-    scrollTo(app.message(labelKey));
-    const Rect label = app.find(app.message(labelKey))->bounds;
-    app.tap(Point{label.left - 14, label.center().y});
-    app.rest();
-  }
+  void scrollTo(const std::string& text) { checkout::scrollTo(app, text); }
+  void pressBoxOf(const std::string& labelKey) { checkout::pressBoxOf(app, labelKey); }
   void typeInto(const std::string& placeholderKey, const std::string& text) {
-    scrollTo(app.message(placeholderKey));
-    app.press(app.message(placeholderKey));
-    app.type(text);
-    app.submit();
-    app.rest();
+    checkout::typeInto(app, app.message(placeholderKey), text);
   }
   void pressBuy() {
     scrollTo(app.message("go_buy"));
