@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "desktop/qt_fonts.h"
 #include "desktop/window/qt_widgets.h"
@@ -14,6 +15,22 @@ namespace rovido::desktop {
 namespace {
 
 using testing::ElementsAre;
+
+// It fills the screen with one colour, and says when that has changed since its last paint.
+struct OneColourApp final : PhoneApp {
+  void systemEvent(const SystemEvent& /*event*/) override {}
+  bool keyEvent(const KeyEvent& /*event*/) override { return false; }
+  void touch(TouchPhase /*phase*/, Point /*point*/) override {}
+  void wheel(Point /*point*/, Point /*delta*/) override {}
+  bool frame() override { return changed; }
+  void paint(Canvas& canvas) override {
+    changed = false;
+    canvas.drawShape({}, Rect::around({}, canvas.pixelSize() * 2), {.fill = colour});
+  }
+
+  Color colour = white;
+  bool changed = true;
+};
 
 class RealWidgets : public testing::Test, public Owner {
  protected:
@@ -84,6 +101,34 @@ TEST_F(RealWidgets, AFieldKeepsItsPlaceWhenTheWindowGrows) {
   surface.resize(640, 1136);
   QApplication::processEvents();
   EXPECT_EQ(surface.findChild<QLineEdit*>()->geometry(), QRect(20, 40, 400, 120));
+}
+
+// Qt paints the place of a widget that shows, or of a cursor that blinks, whenever it likes. Once the app has
+// painted, it asks for no other paint until it changes again, so all of that paint must reach the screen.
+TEST_F(RealWidgets, TheWholeSurfaceShowsTheAppsChangeWhenAFieldShowsWithIt) {
+  OneColourApp app;
+  surface.setApp(&app);
+  const auto frame = [&] {  // the phone window's, with its paint at once
+    if (app.frame()) surface.repaint();
+  };
+  const auto shown = [this](QPoint point) {
+    return QApplication::primaryScreen()
+        ->grabWindow(surface.winId())
+        .toImage()
+        .pixelColor(point)
+        .name()
+        .toStdString();
+  };
+  frame();
+  EXPECT_EQ(shown({300, 500}), "#ffffff");
+
+  app.colour = black;
+  app.changed = true;
+  const auto field = newField();
+  surface.repaint(surface.findChild<QLineEdit*>()->geometry());  // as Qt does, in its own time
+  frame();
+  EXPECT_EQ(shown({300, 500}), "#000000");
+  surface.setApp(nullptr);
 }
 
 TEST_F(RealWidgets, AnAlertCoversLaterFieldsAndAnswersOnce) {

@@ -35,18 +35,27 @@ void Surface::alertClosed(QWidget& alert) {
   next && next->isVisible() ? next->setFocus() : alert.clearFocus();
 }
 
-void Surface::paintEvent(QPaintEvent* /*event*/) {
+// Qt also paints parts of the surface by itself, where a child widget shows, hides or moves, or a cursor
+// blinks; those parts get the last frame again. The app paints only for the whole surface: once it has
+// painted, it asks for no paint until it changes again, so a part would be all that ever showed of that
+// frame.
+void Surface::paintEvent(QPaintEvent* event) {
   if (!app_) return;
   // Painted in the display's own pixels, so that it is sharp at any scale.
   const double ratio = devicePixelRatioF();
-  if (frame_.size() != size() * ratio) frame_ = QImage(size() * ratio, QImage::Format_RGB32);
-  pictures_.screenPixelsPerUnit = unit() * ratio;
-  frame_.setDevicePixelRatio(1);
-  {
-    QtCanvas canvas(frame_, pictures_.screenPixelsPerUnit, pictures_, QtCanvas::Photos::skipUntilReady);
-    app_->paint(canvas);
+  const bool resized = frame_.size() != size() * ratio;
+  const bool whole = QRegion(rect()).subtracted(event->region()).isEmpty();
+  if (resized || whole) {
+    if (resized) frame_ = QImage(size() * ratio, QImage::Format_RGB32);
+    pictures_.screenPixelsPerUnit = unit() * ratio;
+    frame_.setDevicePixelRatio(1);
+    {
+      QtCanvas canvas(frame_, pictures_.screenPixelsPerUnit, pictures_, QtCanvas::Photos::skipUntilReady);
+      app_->paint(canvas);
+    }
+    frame_.setDevicePixelRatio(ratio);
+    if (!whole) update();
   }
-  frame_.setDevicePixelRatio(ratio);
   QPainter(this).drawImage(0, 0, frame_);
 }
 
