@@ -20,6 +20,7 @@
 #include "harness/monkey_hands.h"
 #include "harness/watchdog.h"
 #include "managers/image_cache.h"
+#include "managers/payment_road.h"
 #include "managers/scene_link.h"
 #include "routes/account.h"
 #include "routes/content.h"
@@ -365,6 +366,26 @@ void purchase(Walker& user) {
   user.back();
 }
 
+// The payment road of mina's sale that waits for payment: the payment request, the page's result and the
+// fresh sale, each answer spoiled in turn.
+void payment(Walker& user) {
+  const SaleInfo sale = SaleInfo::read(Json::decode(
+      R"({"id": "sale00000001", "content_id": "pottery-class", "is_pre": "Y", "sale_state": "1"})"));
+  user.open(routes::Order{sale});
+  user.app().paymentRoad.bill(sale.id, {.custom_name = "Mina", .custom_tel = "010"}, {user, [] {}});
+  user.rest();
+  if (!user.phone().androidPage) return;
+  const RequestEvent page = user.phone().browse({.method = HttpRequest::Method::POST,
+                                                 .url = std::string(HeadlessPhone::sampleOrigin) + "/payment",
+                                                 .body = "sale_id=" + sale.id.text + "&result=paid"});
+  const std::string marker = "location.replace(\"";
+  const size_t begin = page.response.find(marker);
+  if (begin == std::string::npos) return;
+  const size_t start = begin + marker.size();
+  user.openAppUrl(page.response.substr(start, page.response.find('"', start) - start));
+  user.rest();
+}
+
 using enum Walk::Begins;
 
 const Walk walks[] = {
@@ -406,6 +427,7 @@ const Walk walks[] = {
      }},
     {"Products", [](Walker& user) { user.open(routes::TravelGoodsDetail{}), user.browse(3); }},
     {"Purchase", purchase, asNewMember},
+    {"Payment", payment, asNewMember},
     {"Search",
      [](Walker& user) {
        user.open(routes::SearchEngine{});
