@@ -48,10 +48,10 @@ void Checkout::create() {
 }
 
 void Checkout::afterShow() {
-  if (std::exchange(firstShown_, true)) return;
-  // The opening motion ends first.
+  if (!isFirstShow()) return;
+  // The opening motion ends first; the overlay is up from the start.
   loading_ = app.LoadingLayer.hold();
-  after(500ms, [this] { fetchContent(); });
+  onFirstShow([this] { fetchContent(); }, 500ms);
 }
 
 void Checkout::fetchContent() {

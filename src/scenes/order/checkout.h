@@ -53,7 +53,6 @@ class Checkout final : public Screen<routes::Order> {
   void goBuy();
 
   SaleInfo& info_ = params.info;
-  bool firstShown_ = false;
   Hold loading_;            // from the first show until the content has come
   bool validated_ = false;  // the server has accepted the payment: the screen leaves as it hides
 
