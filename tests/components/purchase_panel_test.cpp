@@ -252,6 +252,34 @@ TEST_F(PurchasePanel, TheCounterStaysWithinOneToNinetyNineAndTheTotalFollows) {
   EXPECT_EQ(sentRows().items()[0]["count"].number(), 98);
 }
 
+TEST_F(PurchasePanel, ACountChangedFarDownTheRowsLeavesTheListWhereItIs) {
+  openPanel();
+  pick(0, "Ticket");
+  pickPath({"Course", "Morning"});
+  pickPath({"Course", "Evening"});
+  pickPath({"Workshop", "Wheel", "Gas kiln"});
+  pickPath({"Workshop", "Wheel", "Wood kiln"});
+  app.wheel({screen().centerX, screen().h - 300_h}, {0, -screen().h});
+  app.rest();
+  // The lowest plus button above the total bar: the oldest row's, the ticket's.
+  const auto lowestPlus = [&]() -> std::optional<Rect> {
+    std::optional<Rect> lowest;
+    for (const auto& seen : app.seen()) {
+      const bool inArea = seen.bounds.bottom < screen().h - 130_h - 67_h;
+      if (seen.label.ends_with("btn_add_a.png") && inArea && (!lowest || seen.bounds.top > lowest->top)) {
+        lowest = seen.bounds;
+      }
+    }
+    return lowest;
+  };
+  const std::optional<Rect> plus = lowestPlus();
+  ASSERT_TRUE(plus);
+  app.tap(plus->center());
+  app.rest();
+  EXPECT_EQ(lowestPlus(), plus) << "the rows have not scrolled back to the top";
+  EXPECT_TRUE(app.sees(price(2 * 10000 + 25000 + 27000 + 34000 + 32000))) << "and the total follows";
+}
+
 TEST_F(PurchasePanel, RemovingTheLastRowZeroesTheTotalAndLocksTheButtons) {
   openPanel();
   pick(0, "Ticket");

@@ -304,8 +304,14 @@ TEST_F(OrderSheetTest, TheVoucherGoesToTheAddressAsTyped) {
   ASSERT_TRUE(emailField());
   EXPECT_EQ(emailField()->text, " mina@example.com ");
 
+  // The return key again while the mail is on its way sends it once.
   network.answer("sendVoucher", Json::object({{"is_success", true}}));
-  app.press(text("send"));
+  network.hold("sendVoucher");
+  app.submit();
+  app.submit();
+  network.release("sendVoucher");
+  app.rest();
+  EXPECT_EQ(network.count("sendVoucher"), 2u);
   EXPECT_EQ(app.alert(), text("success_send_voucher"));
   app.press(text("yes"));
   EXPECT_FALSE(emailField());

@@ -41,7 +41,7 @@ bool OrderRow::minus() {
   if (property_.count - 1 < minCount) return false;
   --property_.count;
   update();
-  list().rowChanged();
+  list().countChanged();
   return true;
 }
 
@@ -49,7 +49,7 @@ bool OrderRow::plus() {
   if (property_.count + 1 > maxCount) return false;
   ++property_.count;
   update();
-  list().rowChanged();
+  list().countChanged();
   return true;
 }
 

@@ -64,7 +64,8 @@ struct OrderRowsOptions {
   double overlap = 0;           // between neighbouring rows
   bool animatesArrival = true;  // the newest row glides in from the left
   std::function<OrderRow&(OrderRows& list, SaleItem item)> newRow;
-  Action changed;  // after every change of the rows or of a count
+  Action changed;       // after a row has come or gone
+  Action countChanged;  // after a row's count has changed
 };
 
 // The row list `orderGroup`. Its origin is its top-left corner.
@@ -87,6 +88,7 @@ class OrderRows final : public Group {
  private:
   friend class OrderRow;
   void rowChanged() { run(options_.changed); }
+  void countChanged() { run(options_.countChanged); }
   void rowLeft(OrderRow& row);
   bool holds(const SaleItem& item) const;
 

@@ -327,7 +327,9 @@ class SaleFrame final : public Group {
                   .newRow = [this](purchase::OrderRows& list, SaleItem item) -> purchase::OrderRow& {
                     return list.add<PanelRow>(app_, std::move(item));
                   },
-                  .changed = [this] { rowsChanged(); }});
+                  .changed = [this] { rowsChanged(); },
+                  // A count changes the total only: the list stays where the user is.
+                  .countChanged = [this] { setTotal(); }});
     option_main_->enable();
     hideSubSub();
   }

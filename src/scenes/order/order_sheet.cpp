@@ -73,11 +73,15 @@ class EmailDialog final : public Overlay {
   }
 
  private:
+  // The field lies above the overlay and keeps the keyboard, so its return key could send again meanwhile.
   void send() {
+    if (sending_) return;
     const std::string email = field_->text();  // sent as typed, surrounding blanks too
     if (trim(email).empty()) return app_.alerts.show("alert_buyer_email_please");
+    sending_ = true;
     app_.RVN.sendVoucher(sale_id_, email,
                          {.owner = *this, .hold = app_.LoadingLayer.hold(), .onOk = [this](bool sent) {
+                            sending_ = false;
                             app_.alerts.show(sent ? "success_send_voucher" : "voucher_error");
                             if (sent) hide();
                           }});
@@ -90,6 +94,7 @@ class EmailDialog final : public Overlay {
   Services& app_;
   Id sale_id_;
   TextField* field_ = nullptr;
+  bool sending_ = false;
 };
 
 }  // namespace
