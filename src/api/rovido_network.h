@@ -9,6 +9,7 @@
 #include "api/mypage.h"
 #include "api/sale.h"
 #include "api/search.h"
+#include "api/support.h"
 #include "api/tracking.h"
 #include "api/version.h"
 
@@ -193,17 +194,20 @@ class RovidoNetwork final : public ApiClient {
 
   // A plain GET, of which every failure is silent.
   void getUnconfirmed(Callback<const Unconfirmed&> onOk);
-  void getAlramList(int lastIndex, Reply<UnreadAnswer> reply);
+  // A page of the notifications, from the `lastIndex`th on.
+  void getAlramList(int lastIndex, Reply<FirstThousand<AlramInfo>> reply);
   void readAlram(const Id& alram_id);
   void viewAlram();
-  void getNoticeList(Reply<UnreadAnswer> reply);
+  void getNoticeList(Reply<FirstThousand<NoticeInfo>> reply);
   void noticeRead(const Id& notice_id);
   void viewNotice();
-  void getPushList(Reply<UnreadAnswer> reply);
-  void setPushNegative(const Id& push_id, bool state, Reply<UnreadAnswer> reply);
-  void getFaqList(Reply<UnreadAnswer> reply);
+  void getPushList(Reply<FirstThousand<PushInfo>> reply);
+  // The kind's state once the server has taken the change.
+  void setPushNegative(const Id& push_id, bool state, Reply<bool> reply);
+  void getFaqList(Reply<FirstThousand<FaqInfo>> reply);
+  // Plain texts, as typed.
   void submitContact(const std::string& title, const std::string& content, const std::string& email,
-                     Reply<UnreadAnswer> reply);
+                     Reply<> reply);
 
   // ---- Methods that the server still offers and no screen calls.
 

@@ -63,6 +63,7 @@
 #include "scenes/search/search_engine.h"
 #include "scenes/search/search_more.h"
 #include "scenes/search/search_region.h"
+#include "scenes/settings/setting.h"
 #include "scenes/stamp/stamp.h"
 #include "scenes/stamp/stamp_detail.h"
 #include "scenes/stamp/stamp_info.h"
@@ -153,6 +154,7 @@ void addScreens(Services& app) {
   screen<ModifyReview, scenes::ModifyReview>(app);
   screen<OrderSheet, scenes::OrderSheet>(app);
   screen<SaleList, scenes::SaleList>(app);
+  screen<Setting, scenes::Setting>(app);
 }
 
 }  // namespace rovido

@@ -11,6 +11,7 @@
 #include "routes/pages.h"
 #include "routes/review.h"
 #include "routes/search.h"
+#include "routes/settings.h"
 #include "routes/stamp.h"
 #include "routes/start.h"
 
@@ -253,6 +254,24 @@ ArchiveStampEnd ArchiveStampEnd::read(const Json& params) { return withRuns<Arch
 Checkin Checkin::read(const Json& params) {
   return readParams<Checkin>(params, "checkin_info", &Checkin::checkin_info, "user_id", &Checkin::user_id,
                              "target_checkin", &Checkin::target_checkin);
+}
+
+SettingPush SettingPush::read(const Json& params) {
+  return readParams<SettingPush>(params, "push_info", &SettingPush::push_info);
+}
+
+Notice Notice::read(const Json& params) {
+  return readParams<Notice>(params, "notice_info", &Notice::notice_info);
+}
+
+NoticeDetail NoticeDetail::read(const Json& params) {
+  return readParams<NoticeDetail>(params, "notice_info", &NoticeDetail::notice_info);
+}
+
+Faq Faq::read(const Json& params) { return readParams<Faq>(params, "faq_info", &Faq::faq_info); }
+
+FaqDetail FaqDetail::read(const Json& params) {
+  return readParams<FaqDetail>(params, "faq_info", &FaqDetail::faq_info);
 }
 
 }  // namespace rovido::routes

@@ -17,8 +17,8 @@ void RovidoNetwork::getUnconfirmed(Callback<const Unconfirmed&> onOk) {
   phone_.http.request({.url = addressOf("getUnconfirmed/" + percentEncode(user))}, {*this, onEnd});
 }
 
-void RovidoNetwork::getAlramList(int lastIndex, Reply<UnreadAnswer> reply) {
-  call({"getAlramList", {{"lastIndex", lastIndex}}}, std::move(reply), unread);
+void RovidoNetwork::getAlramList(int lastIndex, Reply<FirstThousand<AlramInfo>> reply) {
+  call({"getAlramList", {{"lastIndex", lastIndex}}}, std::move(reply), listAt<AlramInfo>("alram_info"));
 }
 
 void RovidoNetwork::readAlram(const Id& alram_id) {
@@ -27,8 +27,8 @@ void RovidoNetwork::readAlram(const Id& alram_id) {
 
 void RovidoNetwork::viewAlram() { send({"viewAlram"}); }
 
-void RovidoNetwork::getNoticeList(Reply<UnreadAnswer> reply) {
-  call({"getNoticeList"}, std::move(reply), unread);
+void RovidoNetwork::getNoticeList(Reply<FirstThousand<NoticeInfo>> reply) {
+  call({"getNoticeList"}, std::move(reply), listAt<NoticeInfo>("notice_info"));
 }
 
 void RovidoNetwork::noticeRead(const Id& notice_id) {
@@ -37,20 +37,21 @@ void RovidoNetwork::noticeRead(const Id& notice_id) {
 
 void RovidoNetwork::viewNotice() { send({"viewNotice"}); }
 
-void RovidoNetwork::getPushList(Reply<UnreadAnswer> reply) {
-  call({"getPushList"}, std::move(reply), unread);
+void RovidoNetwork::getPushList(Reply<FirstThousand<PushInfo>> reply) {
+  call({"getPushList"}, std::move(reply), listAt<PushInfo>("push_info"));
 }
 
-void RovidoNetwork::setPushNegative(const Id& push_id, bool state, Reply<UnreadAnswer> reply) {
-  call({"setPushNegative", {{"push_id", push_id}, {"state", state}}}, std::move(reply), unread);
+void RovidoNetwork::setPushNegative(const Id& push_id, bool state, Reply<bool> reply) {
+  call({"setPushNegative", {{"push_id", push_id}, {"state", state}}}, std::move(reply), flagAt("result"));
 }
 
-void RovidoNetwork::getFaqList(Reply<UnreadAnswer> reply) { call({"getFaqList"}, std::move(reply), unread); }
+void RovidoNetwork::getFaqList(Reply<FirstThousand<FaqInfo>> reply) {
+  call({"getFaqList"}, std::move(reply), listAt<FaqInfo>("faq_info"));
+}
 
 void RovidoNetwork::submitContact(const std::string& title, const std::string& content,
-                                  const std::string& email, Reply<UnreadAnswer> reply) {
-  call({"submitContact", {{"title", title}, {"content", content}, {"email", email}}}, std::move(reply),
-       unread);
+                                  const std::string& email, Reply<> reply) {
+  call({"submitContact", {{"title", title}, {"content", content}, {"email", email}}}, std::move(reply));
 }
 
 }  // namespace rovido
