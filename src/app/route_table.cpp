@@ -64,6 +64,10 @@
 #include "scenes/search/search_more.h"
 #include "scenes/search/search_region.h"
 #include "scenes/settings/setting.h"
+#include "scenes/settings/setting_app.h"
+#include "scenes/settings/setting_language.h"
+#include "scenes/settings/setting_push.h"
+#include "scenes/settings/setting_tutorial.h"
 #include "scenes/stamp/stamp.h"
 #include "scenes/stamp/stamp_detail.h"
 #include "scenes/stamp/stamp_info.h"
@@ -155,6 +159,10 @@ void addScreens(Services& app) {
   screen<OrderSheet, scenes::OrderSheet>(app);
   screen<SaleList, scenes::SaleList>(app);
   screen<Setting, scenes::Setting>(app);
+  screen<SettingApp, scenes::SettingApp>(app);
+  screen<SettingLanguage, scenes::SettingLanguage>(app);
+  screen<SettingPush, scenes::SettingPush>(app);
+  screen<SettingTutorial, scenes::SettingTutorial>(app);
 }
 
 }  // namespace rovido
