@@ -63,6 +63,8 @@
 #include "scenes/search/search_engine.h"
 #include "scenes/search/search_more.h"
 #include "scenes/search/search_region.h"
+#include "scenes/settings/faq.h"
+#include "scenes/settings/notice.h"
 #include "scenes/settings/setting.h"
 #include "scenes/stamp/stamp.h"
 #include "scenes/stamp/stamp_detail.h"
@@ -155,6 +157,10 @@ void addScreens(Services& app) {
   screen<OrderSheet, scenes::OrderSheet>(app);
   screen<SaleList, scenes::SaleList>(app);
   screen<Setting, scenes::Setting>(app);
+  screen<Notice, scenes::Notice>(app);
+  screen<NoticeDetail, scenes::NoticeDetail>(app);
+  screen<Faq, scenes::Faq>(app);
+  screen<FaqDetail, scenes::FaqDetail>(app);
 }
 
 }  // namespace rovido
