@@ -63,6 +63,8 @@
 #include "scenes/search/search_engine.h"
 #include "scenes/search/search_more.h"
 #include "scenes/search/search_region.h"
+#include "scenes/settings/faq.h"
+#include "scenes/settings/notice.h"
 #include "scenes/settings/setting.h"
 #include "scenes/settings/setting_app.h"
 #include "scenes/settings/setting_language.h"
@@ -163,6 +165,10 @@ void addScreens(Services& app) {
   screen<SettingLanguage, scenes::SettingLanguage>(app);
   screen<SettingPush, scenes::SettingPush>(app);
   screen<SettingTutorial, scenes::SettingTutorial>(app);
+  screen<Notice, scenes::Notice>(app);
+  screen<NoticeDetail, scenes::NoticeDetail>(app);
+  screen<Faq, scenes::Faq>(app);
+  screen<FaqDetail, scenes::FaqDetail>(app);
 }
 
 }  // namespace rovido
