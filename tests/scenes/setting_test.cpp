@@ -88,6 +88,7 @@ TEST_F(SettingMenu, EachListIsFetchedUnderTheOverlayAndOpensWithIt) {
   for (const auto& list : lists) {
     SCOPED_TRACE(list.method);
     network().refuse(list.method, "Not now");
+    scrollTo(message(list.label));
     press(message(list.label));
     EXPECT_EQ(topScreen(), "scenes.sc_setting");
     EXPECT_FALSE(isLoading());
@@ -119,9 +120,10 @@ TEST_F(SettingMenu, AListThatComesAfterTheMenuHasGoneOpensNothing) {
 
 TEST_F(SettingMenu, TheTermsPageFollowsTheLanguageAndTakesTheOverlayOff) {
   openMenu();
+  const std::string terms = message("conditions"), faq = message("faq");
   app().translate.SET_LANGUAGE = Language::JP;
-  scrollTo(message("conditions"));
-  press(message("conditions"));
+  scrollTo(terms);
+  press(terms);
   ASSERT_EQ(topScreen(), "scenes.sc_webview");
   const auto page = app().ui.mc_mypage.getParam<routes::Webview>();
   ASSERT_TRUE(page);
@@ -135,7 +137,8 @@ TEST_F(SettingMenu, TheTermsPageFollowsTheLanguageAndTakesTheOverlayOff) {
 
   // The page gave back only the show that was made for it.
   network().hold("getFaqList");
-  press(message("faq"));
+  scrollTo(faq);
+  press(faq);
   EXPECT_TRUE(isLoading());
   network().release("getFaqList");
   rest();
