@@ -77,8 +77,9 @@ void SupportList::renderRow(Group& row, size_t index) {
 }
 
 void newSupportDetail(SceneObject& scene, Services& app, const SupportDetailOptions& options) {
-  auto& frame =
-      newScreenFrame(scene, {.title = options.title, .button = BackButton::close, .background = white});
+  // A long question or title takes a second line before it shrinks, so that it stays readable.
+  auto& frame = newScreenFrame(
+      scene, {.title = options.title, .button = BackButton::close, .background = white, .wrapsTitle = true});
   const Rect area = frame.bodyArea();
   const Rect frameRect = Rect::at({(screen().w - viewSize().width) / 2, area.top + viewGap()}, viewSize());
   frame.body.add<Rectangle>(viewSize(), viewGround).place(Anchor::topLeft, {frameRect.left, frameRect.top});

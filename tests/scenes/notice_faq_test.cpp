@@ -275,7 +275,8 @@ TEST_F(NoticeFaq, AQuestionTooWideForOneLineAt16IsSetAt15AndWraps) {
   tapAndRest(longOne);
   EXPECT_EQ(topScreen(), routes::FaqDetail::path);
   const Rect title = find(longOne).value().bounds;
-  EXPECT_LT(title.height(), 25 * 1.3);  // shrunk onto the title bar's one line
+  // Wrapped onto a second line of the title bar before it shrinks, so that it stays readable.
+  EXPECT_GT(title.height(), 1.5 * 10 * 1.3);
   EXPECT_LT(title.bottom, 50);
   const Rect answer = boundsOf("Answer to Why");  // its first line
   EXPECT_DOUBLE_EQ(answer.left, detailView().left + 10);
