@@ -63,6 +63,8 @@
 #include "scenes/search/search_engine.h"
 #include "scenes/search/search_more.h"
 #include "scenes/search/search_region.h"
+#include "scenes/settings/alram.h"
+#include "scenes/settings/contact.h"
 #include "scenes/settings/setting.h"
 #include "scenes/stamp/stamp.h"
 #include "scenes/stamp/stamp_detail.h"
@@ -155,6 +157,9 @@ void addScreens(Services& app) {
   screen<OrderSheet, scenes::OrderSheet>(app);
   screen<SaleList, scenes::SaleList>(app);
   screen<Setting, scenes::Setting>(app);
+  screen<Contact, scenes::Contact>(app);
+  screen<InfoContact, scenes::InfoContact>(app);
+  screen<Alram, scenes::Alram>(app);
 }
 
 }  // namespace rovido
