@@ -63,6 +63,8 @@
 #include "scenes/search/search_engine.h"
 #include "scenes/search/search_more.h"
 #include "scenes/search/search_region.h"
+#include "scenes/settings/alram.h"
+#include "scenes/settings/contact.h"
 #include "scenes/settings/faq.h"
 #include "scenes/settings/notice.h"
 #include "scenes/settings/setting.h"
@@ -169,6 +171,9 @@ void addScreens(Services& app) {
   screen<NoticeDetail, scenes::NoticeDetail>(app);
   screen<Faq, scenes::Faq>(app);
   screen<FaqDetail, scenes::FaqDetail>(app);
+  screen<Contact, scenes::Contact>(app);
+  screen<InfoContact, scenes::InfoContact>(app);
+  screen<Alram, scenes::Alram>(app);
 }
 
 }  // namespace rovido
