@@ -8,6 +8,7 @@
 #include "routes/order.h"
 #include "routes/review.h"
 #include "routes/search.h"
+#include "routes/settings.h"
 #include "routes/stamp.h"
 #include "support/test_app.h"
 
@@ -213,6 +214,77 @@ TEST(Leaks, TheOrderSheetAndTheOrderHistoryLeaveNothingBehind) {
          app.app().go(routes::SaleList{});
          app.rest();
          app.press("Pottery");
+       }},
+  };
+  visitAHundredTimes(app, screens);
+}
+
+TEST(Leaks, TheSettingsAndTheirScreensLeaveNothingBehind) {
+  TestApp app;
+  launchQuietly(app);
+  const Json notice = Json::decode(R"({"id": "notice-1", "title": "Spring tour", "update_date": "2026-03-02",
+      "is_read": false, "image": ["http://notice.test/1.jpg"], "content": "Five palaces.", "link": "royal-seoul",
+      "link_type": "course"})");
+  const Json faq =
+      Json::decode(R"({"title": "How do I collect a stamp?", "content": "Check in at each place."})");
+  const Json alram = Json::decode(R"({"id": "alram-1", "from_user_id": "sora", "from_user_nickname": "Sora",
+      "message": "Sora liked your review", "send_date": "2026-05-14", "data": {"element_type": "review",
+      "id": "review-7"}})");
+  const Json push = Json::decode(R"({"id": "likes", "title": "alram", "is_state": true})");
+  for (const char* method : {"viewNotice", "noticeRead", "viewAlram", "readAlram"})
+    app.network().answer(method, Json::object({}));
+  app.network().answer("getNoticeList", Json::object({{"notice_info", Json::array({notice})}}));
+  app.network().answer("getFaqList", Json::object({{"faq_info", Json::array({faq})}}));
+  app.network().answer("getPushList", Json::object({{"push_info", Json::array({push})}}));
+  app.network().answer("setPushNegative", Json::object({{"result", false}}));
+  app.network().answer("getAlramList", Json::object({{"alram_info", Json::array({alram, alram})}}));
+  app.selectTab(5);
+  const auto fromMenu = [](const char* key) {
+    return [key](TestApp& app) {
+      app.app().go(routes::Setting{});
+      app.rest();
+      app.scrollTo(app.message(key));
+      app.press(app.message(key));
+    };
+  };
+
+  const std::vector<Visit> screens = {
+      {"settings", [](TestApp& app) { app.app().go(routes::Setting{}); }},
+      {"log-out dialog", fromMenu("setting_log_out")},
+      {"push kinds",
+       [&](TestApp& app) {
+         fromMenu("alram")(app);
+         app.press("btn_toggle_on.png");
+       }},
+      {"app options", fromMenu("app_setting")},
+      {"language dialog",
+       [&](TestApp& app) {
+         fromMenu("language")(app);
+         app.press("btn_rabio_off.png");
+       }},
+      {"tutorial",
+       [&](TestApp& app) {
+         fromMenu("setting_tutorial")(app);
+         app.press(app.message("setting_stamp_tour"));
+       }},
+      {"notice",
+       [&](TestApp& app) {
+         fromMenu("notice")(app);
+         app.press("Spring tour");
+       }},
+      {"questions",
+       [&](TestApp& app) {
+         fromMenu("faq")(app);
+         app.press("How do I collect a stamp?");
+       }},
+      {"contact form", fromMenu("contact_us")},
+      {"older contact form", [](TestApp& app) { app.app().go(routes::InfoContact{}); }},
+      {"notifications", [](TestApp& app) { app.app().go(routes::Alram{}); }},
+      {"a notification's review",
+       [](TestApp& app) {
+         app.app().go(routes::Alram{});
+         app.rest();
+         app.press("Sora liked your review");
        }},
   };
   visitAHundredTimes(app, screens);
