@@ -124,9 +124,10 @@ Run* Store::runOf(std::string_view user, std::string_view tour) {
 
 void Store::notify(Alram alram) {
   alram.id = newId("alram");
-  const auto later =
+  // Before the first that is no newer.
+  const auto older =
       std::ranges::find_if(alrams, [&alram](const Alram& other) { return other.time <= alram.time; });
-  alrams.insert(later, std::move(alram));
+  alrams.insert(older, std::move(alram));
 }
 
 void Store::removeUser(std::string id) {
