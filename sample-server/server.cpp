@@ -18,7 +18,7 @@ const Method* findMethod(std::string_view name) {
     Methods methods;
     for (const auto feature : {startUpMethods, accountMethods, homeMethods, listMethods, detailMethods,
                                savedMethods, trackingMethods, stampMethods, reviewMethods, commentMethods,
-                               followMethods, myPageMethods, saleMethods}) {
+                               followMethods, myPageMethods, saleMethods, supportMethods}) {
       std::ranges::copy(feature(), std::back_inserter(methods));
     }
     return methods;

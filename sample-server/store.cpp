@@ -9,7 +9,7 @@ namespace rovido::sample {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(User, id, type, email, passwordHash, socialId, tokenDigests,
                                                 nickname, language, picture, tendency, saved, following,
-                                                unreadAlarms)
+                                                pushesOff, noticesRead)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CheckIn, id, user, content, time)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Run, id, user, tour, stamped, gift, receiver, phone)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Comment, id, user, text, time, tags)
@@ -19,8 +19,16 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SaleRow, picked, count, price)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Sale, id, user, content, isPre, state, rows, total, booking,
                                                 payType, buyerName, buyerTel, questions, comment, pictures,
                                                 account, isBilled, offeredPayments, payment, time)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(State, users, checkIns, runs, reviews, sales, views,
-                                                lastNumber)
+NLOHMANN_JSON_SERIALIZE_ENUM(AlramKind, {{AlramKind::news, "news"},
+                                         {AlramKind::follow, "follow"},
+                                         {AlramKind::like, "like"},
+                                         {AlramKind::comment, "comment"},
+                                         {AlramKind::sale, "sale"}})
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Alram, id, user, from, kind, message, elementType, target,
+                                                isRead, time)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ContactMessage, id, user, title, content, email, time)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(State, users, checkIns, runs, reviews, sales, alrams,
+                                                contacts, views, lastNumber)
 
 namespace {
 
@@ -33,6 +41,7 @@ State community(std::time_t now) {
   const auto date = [now](auto& record) { record.time = now + record.time * 3600; };
   std::ranges::for_each(state.checkIns, date);
   std::ranges::for_each(state.sales, date);
+  std::ranges::for_each(state.alrams, date);
   for (Review& review : state.reviews) {
     date(review);
     std::ranges::for_each(review.comments, date);
@@ -60,6 +69,7 @@ bool Store::load(std::time_t now) {
     State::operator=(file.get<State>());
     // A file from before there were sales gets the catalogue's.
     if (!file.contains("sales")) sales = community(now).sales;
+    if (!file.contains("alrams")) alrams = community(now).alrams;
     return true;
   } catch (const Json::exception&) {
     // Set aside, so that the next save does not destroy what might be rescued.
@@ -112,8 +122,18 @@ Run* Store::runOf(std::string_view user, std::string_view tour) {
   return found == runs.end() ? nullptr : &*found;
 }
 
+void Store::notify(Alram alram) {
+  alram.id = newId("alram");
+  // Before the first that is no newer.
+  const auto older =
+      std::ranges::find_if(alrams, [&alram](const Alram& other) { return other.time <= alram.time; });
+  alrams.insert(older, std::move(alram));
+}
+
 void Store::removeUser(std::string id) {
   const auto isTheirs = [&id](const auto& record) { return record.user == id; };
+  std::erase_if(alrams, [&id](const Alram& alram) { return alram.user == id || alram.from == id; });
+  std::erase_if(contacts, isTheirs);
   std::erase_if(users, [&id](const User& user) { return user.id == id; });
   std::erase_if(checkIns, isTheirs);
   std::erase_if(runs, isTheirs);

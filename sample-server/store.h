@@ -1,4 +1,5 @@
-// What users have done: accounts, saves, check-ins, stamp runs and reviews. It starts as the catalogue's
+// What users have done: accounts, saves, check-ins, stamp runs, reviews, sales, notifications and messages to
+// the service. It starts as the catalogue's
 // "community" and is kept in one file. Records name each other, and the catalogue's items, by id.
 #pragma once
 
@@ -30,7 +31,8 @@ struct User {
   std::vector<int> tendency;  // the test's six scores, or none
   Ids saved;                  // newest first
   Ids following;
-  int unreadAlarms = 0;
+  Ids pushesOff;    // the kinds of push message that the user has turned off
+  Ids noticesRead;  // the service's notices that the user has opened
 
   bool isMember() const { return type != "guest"; }
 };
@@ -105,6 +107,38 @@ struct Sale {
   std::time_t time = 0;   // of the last change
 };
 
+// What a notification tells of.
+enum class AlramKind {
+  follow,   // someone follows the user
+  like,     // someone likes one of the user's reviews
+  comment,  // someone has written under one of the user's reviews
+  sale,     // one of the user's sales has moved on
+  news,     // the service's own words
+};
+
+// One line of a user's notifications.
+struct Alram {
+  std::string id;
+  std::string user;  // who gets it
+  std::string from;  // a user's id, or "admin" for the service
+  AlramKind kind = AlramKind::news;
+  std::string message;      // the text of news, as the catalogue's texts are written
+  std::string elementType;  // what it leads to; empty when it leads nowhere
+  std::string target;       // that item's id
+  bool isRead = false;
+  std::time_t time = 0;
+};
+
+// What a user has written to the service. It is kept for whoever answers, and mailed to no one.
+struct ContactMessage {
+  std::string id;
+  std::string user;
+  std::string title;
+  std::string content;
+  std::string email;  // where the answer goes
+  std::time_t time = 0;
+};
+
 // Every list but the users is newest first.
 struct State {
   std::vector<User> users;
@@ -112,6 +146,8 @@ struct State {
   std::vector<Run> runs;
   std::vector<Review> reviews;
   std::vector<Sale> sales;
+  std::vector<Alram> alrams;
+  std::vector<ContactMessage> contacts;
   std::map<std::string, int> views;
   int lastNumber = 100;  // lower numbers are the catalogue's
 };
@@ -155,6 +191,9 @@ class Store : public State {
   Sale* sale(std::string_view id) { return findBy(sales, &Sale::id, id); }
   // Such as sale00000101: letters and digits only, as the ticket number is made of it.
   std::string newSaleId();
+
+  // Puts it among its user's notifications, in the order of time, with an id of its own.
+  void notify(Alram alram);
 
   // With everything that the user has left behind.
   void removeUser(std::string id);

@@ -45,6 +45,7 @@ Comment& add(Call& call, Review& review, Ids tags) {
                         .text = call["write_comment"],
                         .time = call.now,
                         .tags = std::move(tags)};
+  notify(call, review.user, AlramKind::comment, "review", review.id);
   return *review.comments.insert(review.comments.begin(), comment);
 }
 

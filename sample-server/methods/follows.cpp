@@ -12,11 +12,14 @@ User& followed(Call& call) {
       "不能关注自己。"};
 }
 
-// Following someone who is followed already changes nothing.
+// Following someone who is followed already changes nothing; the first time, they are told.
 Json follow(Call& call) {
   const User& target = followed(call);
   Ids& following = call.user->following;
-  if (!contains(following, target.id)) following.insert(following.begin(), target.id);
+  if (!contains(following, target.id)) {
+    following.insert(following.begin(), target.id);
+    notify(call, target.id, AlramKind::follow, "user_home", call.user->id);
+  }
   call.store.save();
   return Json::object();
 }

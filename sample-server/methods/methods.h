@@ -28,6 +28,7 @@ Methods commentMethods();
 Methods followMethods();
 Methods myPageMethods();
 Methods saleMethods();
+Methods supportMethods();
 
 // In metres: how close a phone must come to check in, and how far "nearby" reaches.
 constexpr int checkInRadius = 50;
@@ -35,6 +36,13 @@ constexpr int nearbyRadius = 5000;
 
 // The answer to the plain GET of a user's unread counters.
 Json getUnconfirmed(Call& call);
+
+// What the unread counters count.
+std::size_t unreadAlrams(const Store& store, const User& user);
+std::size_t unreadNotices(const User& user);
+
+// Tells the user of what the caller has done, unless the caller is that user.
+void notify(Call& call, const std::string& user, AlramKind kind, std::string elementType, std::string target);
 
 // The users who follow the user.
 std::vector<const User*> followersOf(const Store& store, const User& user);
@@ -59,7 +67,7 @@ bool awaitsPayment(const Sale& sale);
 std::string offerPayment(Sale& sale);
 // The states that the operator may move the sale to.
 std::vector<std::string_view> operatorMovesOf(const Sale& sale);
-// Tells the owner, through the unread counter of their notifications.
+// Tells the owner, with a notification that leads to the sale.
 void moveSale(Store& store, Sale& sale, std::string_view state, std::time_t now);
 // Moves on what waits for the seller or for a deposit, one step for each `delay` since its last change.
 bool advanceSales(Store& store, std::time_t now, std::time_t delay);

@@ -59,7 +59,9 @@ Json getUnconfirmed(Call& call) {
   const auto awaitsReview = [&call](const CheckIn* checkIn) { return !call.store.isReviewed(*checkIn); };
   const auto checkIns =
       std::ranges::count_if(allBy(call.store.checkIns, &CheckIn::user, user.id), awaitsReview);
-  return {{"unconfirm_info", {{"alram", user.unreadAlarms}, {"notice", 0}, {"checkin", checkIns}}}};
+  return {
+      {"unconfirm_info",
+       {{"alram", unreadAlrams(call.store, user)}, {"notice", unreadNotices(user)}, {"checkin", checkIns}}}};
 }
 
 Methods myPageMethods() {

@@ -43,6 +43,9 @@ Json isInterestReview(Call& call) {
 Json setReviewInterest(Call& call) {
   Review& review = namedReview(call);
   const bool wanted = call["state"] == "Y";
+  if (wanted && !contains(review.likedBy, call.user->id)) {
+    notify(call, review.user, AlramKind::like, "review", review.id);
+  }
   std::erase(review.likedBy, call.user->id);
   if (wanted) review.likedBy.insert(review.likedBy.begin(), call.user->id);
   call.store.save();
@@ -69,10 +72,12 @@ Json reviewReport(Call& call) {
   return Json::object();
 }
 
-// Its comments, likes and photos go with it.
+// Its comments, likes, photos and the notifications that lead to it go with it.
 Json deleteReview(Call& call) {
   const std::string id = ownRecord(call, namedReview(call)).id;
   std::erase_if(call.store.reviews, [&id](const Review& review) { return review.id == id; });
+  std::erase_if(call.store.alrams,
+                [&id](const Alram& alram) { return alram.elementType == "review" && alram.target == id; });
   call.store.save();
   return Json::object();
 }

@@ -388,7 +388,12 @@ void moveSale(Store& store, Sale& sale, std::string_view state, std::time_t now)
     sale.isBilled = false;
     sale.offeredPayments.clear();
   }
-  if (User* owner = store.user(sale.user)) ++owner->unreadAlarms;
+  store.notify({.user = sale.user,
+                .from = "admin",
+                .kind = AlramKind::sale,
+                .elementType = "order_sheet",
+                .target = sale.id,
+                .time = now});
 }
 
 bool advanceSales(Store& store, std::time_t now, std::time_t delay) {

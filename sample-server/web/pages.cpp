@@ -248,7 +248,9 @@ Response webPage(const Path& path, Query query) {
   }
 
   if (path.size() != 3) return notFound(query);
+  // The terms speak the four languages, and only those: the folder is the language's key.
   if (path[0] == "agreement") {
+    if (keyOf(languageOf(path[1])) != path[1]) return notFound(query);
     query.language = languageOf(path[1]);
     if (path[2] == "agreement_mobile.html") return termsPage(query);
     for (const Agreement& agreement : agreements) {

@@ -18,11 +18,22 @@ struct SamplePush {
   const char* data;
 };
 
+// What the service sends as it makes a notification names the notification's item; the sale is mina's, and
+// opens for her alone.
 constexpr SamplePush samplePushes[] = {
     {"A place", R"({"alram_type": "admin", "element_type": "content", "element_id": "gyeongbokgung"})"},
     {"A course", R"({"alram_type": "admin", "element_type": "course", "element_id": "royal-seoul"})"},
     {"An article", R"({"alram_type": "admin", "element_type": "weblink", "element_id": "by-train"})"},
+    {"A follow", R"({"alram_type": "admin", "element_type": "user_home", "element_id": "haruka"})"},
+    {"A like", R"({"alram_type": "admin", "element_type": "review", "element_id": "review-24"})"},
+    {"A comment", R"({"alram_type": "admin", "element_type": "review", "element_id": "review-7"})"},
+    {"A sale moving on (mina's)",
+     R"({"alram_type": "admin", "element_type": "order_sheet", "element_id": "sale00000002"})"},
+    {"A chat message", R"({"alram_type": "chat"})"},
     {"A system notice", R"({"alram_type": "system"})"},
+    {"A stacked delivery", R"({"alram_type": "admin", "element_type": "review", "element_id": "review-2",
+        "stacked_notifications": [{"element_type": "review", "element_id": "review-2"},
+                                  {"element_type": "user_home", "element_id": "haruka"}]})"},
 };
 
 // Asks again until `accept` takes the text, or the user cancels.
