@@ -32,6 +32,7 @@
 #include "routes/order.h"
 #include "routes/review.h"
 #include "routes/search.h"
+#include "routes/settings.h"
 #include "routes/stamp.h"
 #include "routes/start.h"
 #include "support/test_app.h"
@@ -386,6 +387,28 @@ void payment(Walker& user) {
   user.rest();
 }
 
+void settings(Walker& user) {
+  user.open(routes::Setting{}), user.pressText("alram");
+  user.press("btn_toggle_on.png"), user.press("btn_toggle_off.png");
+  user.open(routes::Setting{}), user.pressText("notice"), user.browse(2);
+  user.press("btn_arrow_a.png"), user.browse(2), user.pressText("notice_link_move");
+  user.open(routes::Setting{}), user.browse(1), user.pressText("faq"), user.press("btn_arrow_a.png");
+}
+
+void notifications(Walker& user) {
+  user.open(routes::Alram{}), user.browse(3), user.press("icon_alram.png");
+  user.closeScreens();
+  user.push(Json::object({{"alram_type", "system"}}));
+  user.rest(), user.browse(1);
+}
+
+void contact(Walker& user) {
+  user.open(routes::InfoContact{}), user.fillIn({"Lost bag", "A blue bag on the bus", "mina@example.com"});
+  user.pressText("submit");
+  brokenAtRest(user);  // closes the alert of a refusal
+  user.open(routes::Contact{}), user.fillIn({"Lost bag", "mina@example.com"}), user.pressText("submit");
+}
+
 using enum Walk::Begins;
 
 const Walk walks[] = {
@@ -497,6 +520,19 @@ const Walk walks[] = {
     {"Password",
      [](Walker& user) {
        user.open(routes::ChangePass{}), user.fillIn({TestApp::password}), user.pressText("complete");
+     },
+     asNewMember},
+    {"Settings", settings},
+    {"Notifications", notifications},
+    {"Contact", contact},
+    {"Language",
+     [](Walker& user) {
+       user.open(routes::SettingLanguage{}), user.press("btn_rabio_off.png"), user.pressText("yes");
+     },
+     asNewMember},
+    {"LogOut",
+     [](Walker& user) {
+       user.open(routes::Setting{}), user.browse(2), user.pressText("setting_log_out"), user.pressText("yes");
      },
      asNewMember},
     {"Checkout",
