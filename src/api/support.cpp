@@ -20,13 +20,14 @@ NoticeInfo NoticeInfo::read(const Json& json) {
 FaqInfo FaqInfo::read(const Json& json) { return {json["title"].text(), json["content"].text()}; }
 
 AlramInfo AlramInfo::read(const Json& json) {
-  AlramInfo alram{.id = json["id"].id(),
-                  .is_read = json["is_read"].isTrue(),
-                  .from_user_id = json["from_user_id"].id(),
-                  .from_user_nickname = json["from_user_nickname"].text(),
-                  .message = json["message"].text(),
-                  .message_key = json["message_key"].optionalText(),
-                  .send_date = json["send_date"].text()};
+  AlramInfo alram{
+      .id = json["id"].id(),
+      .is_read = json["is_read"].isTrue(),
+      .from_user_id = json["from_user_id"].id(),
+      .from_user_nickname = json["from_user_nickname"].text(),
+      .message = json["message"].text(),
+      .message_key = json["message_key"].isText() ? json["message_key"].optionalText() : std::nullopt,
+      .send_date = json["send_date"].text()};
   if (const Json data = json["data"]; data.isObject()) {
     alram.data = {readElementType(data["element_type"]), data["id"].id()};
   }

@@ -1,5 +1,7 @@
 #include "components/tutorial.h"
 
+#include <algorithm>
+
 #include "components/services.h"
 #include "ui/buttons.h"
 #include "ui/images.h"
@@ -48,7 +50,12 @@ class TutorialPager final : public Overlay {
 
 void showTutorial(Services& app, Tutorial tutorial, Action input_callback) {
   const SceneObject* opener = app.topScreen();
-  if (!opener) return;
+  // A second tap while the first pager slides in would open another over it.
+  const auto isOpen = [](const std::unique_ptr<DisplayObject>& child) {
+    const auto* pager = dynamic_cast<const TutorialPager*>(child.get());
+    return pager && pager->isOpen();
+  };
+  if (!opener || std::ranges::any_of(app.ui.TutorialLayer.children(), isOpen)) return;
   const std::string folder =
       app.ui.IMG_DIR + (tutorial == Tutorial::checkin ? "tutorial/checkin/" : "tutorial/stamptour/");
   app.ui.TutorialLayer.add<TutorialPager>(*opener, folder, std::move(input_callback));

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/text.h"
 #include "engine/stage.h"
 
 namespace rovido {
@@ -31,6 +32,19 @@ Text& fit(Group& parent, const FitOptions& options, std::optional<double> width,
 
 Text& getFixWidthText(Group& parent, const FitOptions& options) {
   return fit(parent, options, options.width.value_or(screen().w), noLimit, false);
+}
+
+std::string ellipsized(Fonts& fonts, std::string_view text, Font font, double width) {
+  if (fonts.width(text, font) <= width) return std::string(text);
+  static constexpr std::string_view ellipsis = "\u2026";
+  std::string kept;
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::string_view character = firstCharacter(rest);
+    if (fonts.width(kept + std::string(character) + std::string(ellipsis), font) > width) break;
+    kept += character;
+    rest.remove_prefix(character.size());
+  }
+  return trim(kept) + std::string(ellipsis);
 }
 
 Text& getFixHeightText(Group& parent, const FitOptions& options) {

@@ -25,6 +25,8 @@ struct FitOptions {
 
 // One line within the width.
 Text& getFixWidthText(Group& parent, const FitOptions& options);
+// The text as it is, or its beginning and an ellipsis, whichever fits the width on one line.
+std::string ellipsized(Fonts& fonts, std::string_view text, Font font, double width);
 // Wrapped at the width, within the height.
 Text& getFixHeightText(Group& parent, const FitOptions& options);
 // One line within both.

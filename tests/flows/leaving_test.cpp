@@ -52,6 +52,12 @@ TEST_P(Leaving, LeavesNoTokenBehindEvenWhenKilledBeforeTheRestart) {
     app.app().stores.AppSettingManager.save();
     app.app().stores.SEARCH_SETTING.history = {{"palace"}};
     app.app().stores.SearchManager.save();
+    Stores& stores = app.app().stores;
+    stores.SETTING.preference = Json::object({{"left-behind", true}});
+    stores.DeviceManager.save();
+    stores.LANG.message =
+        Json::decode(R"({"left-behind": {"US": "x"}, )" + stores.LANG.message.encode().substr(1));
+    stores.LocalizeManager.save();
     const UserInfo member = app.app().USER_INFO;
     app.selectTab(5);
 
@@ -62,7 +68,15 @@ TEST_P(Leaving, LeavesNoTokenBehindEvenWhenKilledBeforeTheRestart) {
     app.frame();
     EXPECT_THAT(everyDocument(app), Not(HasSubstr(member.access_token)));
     app.network().clearLog();
-    if (killed) app.relaunch();
+    if (killed) {
+      app.relaunch();
+    } else {
+      // Before the start-up brings them again, the device record and the language pack are the defaults.
+      app.network().hold("getLanguagePack");
+      app.rest();
+      EXPECT_THAT(everyDocument(app), Not(HasSubstr("left-behind")));
+      app.network().release("getLanguagePack");
+    }
     app.rest();
 
     EXPECT_EQ(app.topScreen(), "scenes.sc_home");
@@ -72,6 +86,7 @@ TEST_P(Leaving, LeavesNoTokenBehindEvenWhenKilledBeforeTheRestart) {
     EXPECT_NE(app.app().USER_INFO.user_id, member.user_id);
     EXPECT_THAT(everyDocument(app), Not(HasSubstr(member.access_token)));
     EXPECT_TRUE(app.app().stores.AppSettingManager.getInfo().is_vibrate);
+    EXPECT_THAT(everyDocument(app), Not(HasSubstr("left-behind")));
     EXPECT_EQ(app.app().stores.SearchManager.getInfo().history.size(), 1);
     for (const SceneStack* stack : app.ui().allStacks()) EXPECT_LE(stack->size(), 1);
   }

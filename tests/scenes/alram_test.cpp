@@ -64,6 +64,9 @@ TEST(AlramText, TheKeysTextWithTheSendersNicknameElseTheMessageElseADash) {
     const AlramInfo alram{.from_user_nickname = "Jun", .message = c.message, .message_key = c.key};
     EXPECT_EQ(scenes::alramText(translate, alram), c.shown) << c.key.value_or("<none>");
   }
+  // A key that is no text is none.
+  const AlramInfo numbered = AlramInfo::read(Json::decode(R"({"message_key": 5, "message": "Plain words"})"));
+  EXPECT_EQ(scenes::alramText(translate, numbered), "Plain words");
 }
 
 class AlramTest : public testing::Test {
@@ -226,10 +229,13 @@ TEST_F(AlramTest, ATapMarksTheRowReadAndOpensItsItem) {
 }
 
 TEST_F(AlramTest, ARowWithoutATargetIsMarkedReadAndOpensNothing) {
-  openWith({{"lost", "Nowhere to go", "admin", true}});
+  openWith({{"lost", "Nowhere to go", "admin", false}, {"read", "Read before", "admin", true}});
+  EXPECT_DOUBLE_EQ(opacityOf("Nowhere to go"), 1);
   network.clearLog();
+  app.press("Read before");
+  EXPECT_EQ(network.last("readAlram")["alram_id"], "read") << "also for a row read before";
   app.press("Nowhere to go");
-  EXPECT_EQ(network.last("readAlram")["alram_id"], "lost") << "also for a row read before";
+  EXPECT_EQ(network.last("readAlram")["alram_id"], "lost");
   EXPECT_EQ(app.topScreen(), routes::Alram::path);
   EXPECT_FALSE(app.isLoading());
   EXPECT_THAT(app.alert(), IsEmpty());

@@ -379,6 +379,18 @@ TEST_F(TutorialScreen, TheStampTourSetsItsFlagOnceHoweverThePagerCloses) {
   }
 }
 
+TEST_F(TutorialScreen, ASecondTapWhileThePagerComesInOpensNoSecond) {
+  const Point row = app.find(app.message("setting_stamp_tour"))->bounds.center();
+  app.tap(row);
+  app.frame();
+  app.tap(row);
+  app.rest();
+  EXPECT_EQ(app.ui().TutorialLayer.children().size(), 1u);
+  app.pressBack();
+  EXPECT_FALSE(pagerIsOpen());
+  EXPECT_EQ(app.topScreen(), "scenes.sc_setting_tutorial");
+}
+
 TEST_F(TutorialScreen, TheCheckinReplayChangesNoFlag) {
   AppSetting& setting = app.app().stores.APP_SETTING;
   setting.visited_home = setting.visited_stamp = false;

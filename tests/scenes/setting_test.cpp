@@ -67,10 +67,19 @@ TEST_F(SettingMenu, TheNoticesBadgeFollowsTheCounterOnEveryShow) {
   EXPECT_EQ(topScreen(), "scenes.sc_setting");
   EXPECT_FALSE(sees("icon_bedge.png"));
 
+  // A failed count leaves the badge as it was, shown or not.
   network().fail("getUnconfirmed");
   press(message("app_setting"));
   pressBack();
   EXPECT_FALSE(sees("icon_bedge.png"));
+  unread(1);
+  press(message("app_setting"));
+  pressBack();
+  EXPECT_TRUE(badgeShows());
+  network().fail("getUnconfirmed");
+  press(message("app_setting"));
+  pressBack();
+  EXPECT_TRUE(badgeShows());
   EXPECT_EQ(alert(), "");
 }
 

@@ -9,6 +9,7 @@ namespace rovido::scenes {
 namespace {
 
 constexpr double titleSize = 16;
+constexpr double minTitleSize = 12;  // a title that would need less ends in an ellipsis
 constexpr double dateSize = 12;
 double lineGap() { return 8_h; }
 double awardWidth() { return 64_h; }
@@ -17,20 +18,27 @@ double cardContentHeight() {
   return Font{FONT::NORMAL, titleSize}.lineHeight() + lineGap() + Font{FONT::NORMAL, dateSize}.lineHeight();
 }
 
-// The title, after the badge while the notice has not been read. Its top-left corner is the content's.
+// The title, after the badge while the notice has not been read. Its top-left corner is the content's. The
+// detail shows it whole.
 DisplayObject& newNoticeTitle(Group& content, const NoticeInfo& notice, Weak<AwardTitle>& award) {
-  const double width = SupportList::contentWidth();
+  const double width = SupportList::contentWidth() - (notice.is_read ? 0 : awardWidth() + 10_h);
+  const std::string title =
+      ellipsized(content.stage().fonts, notice.title, {FONT::NORMAL, minTitleSize}, width);
   if (notice.is_read) {
-    return getFixWidthText(
-        content, {.text = notice.title, .width = width, .fontSize = titleSize, .align = Align::left});
+    return getFixWidthText(content, {.text = title,
+                                     .width = width,
+                                     .fontSize = titleSize,
+                                     .min_fontSize = minTitleSize,
+                                     .align = Align::left});
   }
-  AwardTitle& title = getAwardTitle(content, {.text = notice.title,
+  AwardTitle& shown = getAwardTitle(content, {.text = title,
                                               .text_award = "NEW",
                                               .award_width = awardWidth(),
                                               .fontSize = titleSize,
-                                              .width = width - awardWidth() - 10_h});
-  award = title;
-  return title;
+                                              .min_fontSize = minTitleSize,
+                                              .width = width});
+  award = shown;
+  return shown;
 }
 
 }  // namespace
