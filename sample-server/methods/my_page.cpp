@@ -59,9 +59,10 @@ Json getUnconfirmed(Call& call) {
   const auto awaitsReview = [&call](const CheckIn* checkIn) { return !call.store.isReviewed(*checkIn); };
   const auto checkIns =
       std::ranges::count_if(allBy(call.store.checkIns, &CheckIn::user, user.id), awaitsReview);
-  return {
-      {"unconfirm_info",
-       {{"alram", unreadAlrams(call.store, user)}, {"notice", unreadNotices(user)}, {"checkin", checkIns}}}};
+  // A guest has no settings in which to read the notices, so none waits for one.
+  const std::size_t notices = user.isMember() ? unreadNotices(user) : 0;
+  return {{"unconfirm_info",
+           {{"alram", unreadAlrams(call.store, user)}, {"notice", notices}, {"checkin", checkIns}}}};
 }
 
 Methods myPageMethods() {

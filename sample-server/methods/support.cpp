@@ -218,7 +218,9 @@ Json viewAlram(Call&) { return Json::object(); }
 
 Json readAlram(Call& call) {
   Alram* alram = findBy(call.store.alrams, &Alram::id, call["alram_id"]);
-  if (!alram || alram->user != call.user->id) {
+  // One that went with its review or its sender has nothing left to mark, though a phone may still show it.
+  if (!alram) return Json::object();
+  if (alram->user != call.user->id) {
     throw Refusal{
         "찾을 수 없는 알림입니다.|This notification could not be "
         "found.|通知が見つかりません。|找不到该通知。"};

@@ -36,6 +36,7 @@
 #include "routes/stamp.h"
 #include "routes/start.h"
 #include "support/test_app.h"
+#include "ui/style.h"
 #include "ui/tab_bar.h"
 
 namespace rovido {
@@ -406,7 +407,10 @@ void contact(Walker& user) {
   user.open(routes::InfoContact{}), user.fillIn({"Lost bag", "A blue bag on the bus", "mina@example.com"});
   user.pressText("submit");
   brokenAtRest(user);  // closes the alert of a refusal
-  user.open(routes::Contact{}), user.fillIn({"Lost bag", "mina@example.com"}), user.pressText("submit");
+  user.open(routes::Contact{}), user.fillIn({"Lost bag", "mina@example.com"});
+  // The body is a drawn box, written in its own editor.
+  user.tap(Point{screen().centerX, SCALE::SCENE_TITLE_HEIGHT + 230_h}), user.rest();
+  user.fillIn({"A blue bag left on the bus"}), user.press("btn_write_a.png"), user.pressText("submit");
 }
 
 using enum Walk::Begins;
