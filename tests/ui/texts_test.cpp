@@ -34,12 +34,15 @@ TEST_F(Texts, FittingShrinksAPointAtATimeAndWrapsOnlyOnReachingTheMinimum) {
   EXPECT_EQ(getFixWidthHeightText(page(), {.text = "A", .height = 14}).fontSize(), 10);
 }
 
+// Each character one unit wide.
+struct Monospace final : Fonts {
+  void setLanguage(Language) override {}
+  double width(std::string_view line, Font) override { return static_cast<double>(getLength(line)); }
+  std::unique_ptr<ShapedLine> shape(std::string_view, Font) override { return {}; }
+};
+
 TEST(LineBreaking, FiveCharactersToALine) {
-  struct Monospace final : Fonts {
-    void setLanguage(Language) override {}
-    double width(std::string_view line, Font) override { return static_cast<double>(getLength(line)); }
-    std::unique_ptr<ShapedLine> shape(std::string_view, Font) override { return {}; }
-  } fonts;
+  Monospace fonts;
   const std::pair<std::string, std::vector<std::string>> cases[] = {
       {"", {"-"}},
       {" \n ", {"-"}},
@@ -53,6 +56,15 @@ TEST(LineBreaking, FiveCharactersToALine) {
       {"abcdef\ng", {"abcdef", "", "g"}},
       {"\xff\xfe\xea", {"\xff\xfe\xea"}}};
   for (const auto& [text, lines] : cases) EXPECT_EQ(myText::breakLines(fonts, text, {}, 5), lines) << text;
+}
+
+TEST(Ellipsis, KeepsWhatFitsAndEndsTheRestInOne) {
+  Monospace fonts;
+  const std::pair<std::string, std::string> cases[] = {{"Short", "Short"},
+                                                       {"Palaces", "Pala\u2026"},
+                                                       {"Two words", "Two\u2026"},
+                                                       {"경복궁의 밤", "경복궁의\u2026"}};
+  for (const auto& [text, shown] : cases) EXPECT_EQ(ellipsized(fonts, text, {}, 5), shown) << text;
 }
 
 TEST_F(Texts, LinesStackAndAlignWithinTheirBacking) {
