@@ -59,7 +59,8 @@ constexpr const char* optionsHelp = R"(
   --locale CODE    ko, en, ja or zh (default: the system's)
   --data-dir DIR   where the app keeps its files (default: the XDG folders)
   --server URL     an https server in place of the built-in sample server
-  --config FILE    a JSON object with the other hosts and ids, and IS_TEST; with the sample server also
+  --config FILE    a JSON object with the other hosts and ids, the chat relay's chatRelayHost and
+                   chatRelayPort, and IS_TEST; with the sample server also
                    autoAdvanceBookingsSeconds, after which it moves a booking on by itself
   --help           this text
   --version        the version)";
@@ -101,6 +102,14 @@ DateTime readDate(const QString& text) {
   return {.year = date.year(), .month = date.month(), .day = date.day()};
 }
 
+// A name such as relay.example.com, or an address, with nothing around it.
+bool isBareHost(const QString& text) {
+  if (!QHostAddress(text).isNull()) return true;
+  static const QRegularExpression name(
+      R"(^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$)");
+  return text.size() <= 253 && name.match(text).hasMatch();
+}
+
 // The app's settings, and the one of the built-in sample server.
 void readConfig(const QString& path, Options& options) {
   QFile file(path);
@@ -111,6 +120,21 @@ void readConfig(const QString& path, Options& options) {
   BuildSettings settings{.IS_TEST = config["IS_TEST"].isTrue()};
   for (const auto& [key, value] : config.members()) {
     if (key == "IS_TEST") continue;
+    if (key == "chatRelayHost") {
+      if (!value.isText() || !isBareHost(toQt(value.text()))) {
+        throw BadOption("--config needs a bare host name or address for 'chatRelayHost'");
+      }
+      settings.chatRelayHost = value.text();
+      continue;
+    }
+    if (key == "chatRelayPort") {
+      const int port = value.integer(-1);
+      if (value.isText() || !value.number() || *value.number() != port || port < 1 || port > 65535) {
+        throw BadOption("--config needs a port from 1 to 65535 for 'chatRelayPort'");
+      }
+      settings.chatRelayPort = port;
+      continue;
+    }
     if (key == "autoAdvanceBookingsSeconds") {
       if (!value.number() || value.isText() || *value.number() < 0) {
         throw BadOption("--config needs a number of seconds for 'autoAdvanceBookingsSeconds'");
@@ -172,9 +196,11 @@ QString folderOf(const Options& options, QStandardPaths::StandardLocation base) 
 
 }  // namespace
 
-BuildSettings Options::settingsForSampleServer(const std::string& origin) const {
+BuildSettings Options::settingsForSampleServer(const std::string& origin, int chatPort) const {
   BuildSettings local = settings;
   local.ROVIDO_URL = origin;
+  local.chatRelayHost = QUrl(toQt(origin)).host().toStdString();
+  local.chatRelayPort = chatPort;
   for (const Setting& setting : configKeys) {
     if (setting.isHost) local.*setting.member = origin;
   }

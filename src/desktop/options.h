@@ -15,7 +15,9 @@ namespace rovido::desktop {
 struct Options {
   bool usesSampleServer() const { return settings.ROVIDO_URL.empty(); }
   // The settings with every host pointing at the sample server, so that nothing leaves the machine.
-  BuildSettings settingsForSampleServer(const std::string& origin) const;
+  // Its chat relay is on the same host.
+  BuildSettings settingsForSampleServer(const std::string& origin,
+                                        int chatPort = BuildSettings::chatRelayDefaultPort) const;
   // These two are the XDG folders unless --data-dir was given. Each server has its own.
   QString dataFolder() const;
   QString cacheFolder() const;

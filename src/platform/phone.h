@@ -21,6 +21,7 @@ class Permissions;
 class Pictures;
 class PushService;
 class SocialPlugin;
+class Sockets;
 
 struct Phone {
   System& system;
@@ -36,6 +37,7 @@ struct Phone {
   PushService& push;
   SocialPlugin& social;
   Camera& camera;
+  Sockets& sockets;      // to the chat relay
   AndroidPart* android;  // null on any other phone
 };
 

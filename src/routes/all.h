@@ -30,7 +30,7 @@ using All = List<Intro,
                  // account.h
                  Login, Signin, Signup, Nickname, NicknameStart, FindPass, ChangePass, Leave,
                  // chat.h, content.h
-                 Livechat, ContentDetail, ContentNearby, ContentReview, TravelGeneralDetail,
+                 Livechat, LivechatOld, ContentDetail, ContentNearby, ContentReview, TravelGeneralDetail,
                  GuesthouseRoomDetail, EtcRoomDetail,
                  // course.h, experience.h, home.h
                  Course, CourseDetail, FeaturedDetail, TravelGoods, TravelGoodsDetail, Home, Feed,

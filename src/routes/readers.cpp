@@ -1,6 +1,7 @@
 // Each route read from a JSON object of its params, named as the route names them. A param that is absent
 // keeps the route's own default, and a record reads as it does in the server's answers.
 #include "api/reading.h"
+#include "routes/chat.h"
 #include "routes/content.h"
 #include "routes/course.h"
 #include "routes/experience.h"
@@ -272,6 +273,16 @@ Faq Faq::read(const Json& params) { return readParams<Faq>(params, "faq_info", &
 
 FaqDetail FaqDetail::read(const Json& params) {
   return readParams<FaqDetail>(params, "faq_info", &FaqDetail::faq_info);
+}
+
+Livechat Livechat::read(const Json& params) {
+  return readParams<Livechat>(params, "content_id", &Livechat::content_id, "live_chat_info",
+                              &Livechat::live_chat_info);
+}
+
+LivechatOld LivechatOld::read(const Json& params) {
+  return readParams<LivechatOld>(params, "room_info", &LivechatOld::room_info, "pre_message",
+                                 &LivechatOld::pre_message);
 }
 
 }  // namespace rovido::routes

@@ -9,6 +9,7 @@ namespace rovido {
 struct BuildSettings {
   static constexpr int livePort = 1223;
   static constexpr int testPort = 1204;
+  static constexpr int chatRelayDefaultPort = 1337;
 
   bool IS_TEST = false;  // chooses the test port, and shows the debug check-in button
   std::string ROVIDO_URL;
@@ -35,6 +36,8 @@ struct BuildSettings {
   std::string socialAppId = "000000000000000";
   std::string socialMailDomain = "social.rovido.example";  // for accounts without an e-mail address
   std::string chatServiceAuth;
+  std::string chatRelayHost;  // a bare host name or address, which live chat reaches by plain TCP
+  int chatRelayPort = chatRelayDefaultPort;
 };
 
 }  // namespace rovido

@@ -39,8 +39,8 @@ struct Client {
  private:
   Phone phoneWith(Http& http) const {
     const Phone& p = headless.phone;
-    return {p.system,  p.clock,    p.fonts,       p.pictures, http,     p.codecs, p.files,
-            p.widgets, p.location, p.permissions, p.push,     p.social, p.camera, p.android};
+    return {p.system,   p.clock,       p.fonts, p.pictures, http,     p.codecs,  p.files,  p.widgets,
+            p.location, p.permissions, p.push,  p.social,   p.camera, p.sockets, p.android};
   }
 
   ApiClient::Hooks hooks() {

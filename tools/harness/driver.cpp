@@ -82,6 +82,7 @@ void Driver::frame() {
   phone_->waitForServer(step);
   phone_->device.frame();
   phone_->network.deliverDue();
+  phone_->sockets.deliverDue();
   app_->frame();
 }
 
@@ -91,7 +92,7 @@ void Driver::wait(Millis time) {
 
 bool Driver::busy() const {
   if (hasEnded() || phone_->device.suspended()) return false;
-  return phone_->device.busy() || phone_->network.busy() || ui().scheduler.busy();
+  return phone_->device.busy() || phone_->network.busy() || phone_->sockets.busy() || ui().scheduler.busy();
 }
 
 bool Driver::settle() {

@@ -36,8 +36,9 @@ HeadlessPhone::HeadlessPhone(const desktop::Options& given)
               }),
       device(options, widgets, *this),
       social(device, widgets),
-      phone{device,  clock,  fonts,  pictures, network, codecs, files,
-            widgets, device, device, device,   social,  device, device.androidPart()} {
+      phone{device, clock,  fonts,   pictures, network,
+            codecs, files,  widgets, device,   device,
+            device, social, device,  sockets,  device.androidPart()} {
   widgets.pageRequested = [this](const std::string& url) { network.notePage(url); };
   for (const Permission permission : allPermissions) {
     device.setConsent(permission, desktop::Device::Consent::granted);

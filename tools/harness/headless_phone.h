@@ -10,6 +10,7 @@
 #include "desktop/qt_http.h"
 #include "desktop/qt_pictures.h"
 #include "desktop/social_stand_in.h"
+#include "harness/fake_sockets.h"
 #include "harness/fake_transport.h"
 #include "harness/fake_widgets.h"
 #include "harness/virtual_clock.h"
@@ -47,6 +48,7 @@ class HeadlessPhone final : private desktop::Shell {
   desktop::QtCodecs codecs;
   desktop::QtFiles files;
   FakeTransport network;
+  FakeSockets sockets;
   FakeWidgets widgets;
   desktop::Device device;
   desktop::SocialStandIn social;

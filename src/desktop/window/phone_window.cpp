@@ -43,7 +43,7 @@ PhoneWindow::PhoneWindow(const Options& options, const BuildSettings& settings)
       device_(options, widgets_, *this),
       social_(device_, widgets_),
       app_({device_, clock_, fonts_, pictures_, http_, codecs_, files_, widgets_, device_, device_, device_,
-            social_, device_, device_.androidPart()},
+            social_, device_, sockets_, device_.androidPart()},
            settings) {
   setWindowTitle("Rovido");
   fillDeviceMenu(*menuBar_->addMenu("&Device"), device_, options.usesSampleServer());

@@ -10,6 +10,7 @@
 #include "desktop/qt_files.h"
 #include "desktop/qt_fonts.h"
 #include "desktop/qt_http.h"
+#include "desktop/qt_sockets.h"
 #include "desktop/social_stand_in.h"
 #include "desktop/window/qt_widgets.h"
 #include "desktop/window/surface.h"
@@ -60,6 +61,7 @@ class PhoneWindow final : public QWidget, public Owner, private Shell {
   QtPictures pictures_;
   QtHttp http_;
   QtCodecs codecs_;
+  QtSockets sockets_;
   QtFiles files_;
   QMenuBar* menuBar_;
   QLabel* suspendedNote_;  // shows where the surface is not

@@ -1,0 +1,44 @@
+// The chat relay that the live-chat rooms talk to, as bytes in and bytes out for each connection. The apps'
+// connections subscribe to a channel by name, or enter a room; each record published on a channel reaches its
+// connections with the time of its arrival added. chat_listener.h gives it a TCP port.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace rovido::sample {
+
+class ChatRelay {
+ public:
+  struct Options {
+    std::function<std::time_t()> now;  // empty: the system's clock
+  };
+  using ConnectionId = uint64_t;
+
+  explicit ChatRelay(Options options = {});
+  ~ChatRelay();
+
+  // All of these may be called from several threads at once.
+  ConnectionId open();
+  // Bytes that a connection has sent. False once the relay has dropped the connection, for garbage or for
+  // more than it buffers: its socket is then to be closed, and what it sent later is ignored.
+  bool receive(ConnectionId connection, std::string_view bytes);
+  // What the relay has for a connection since the last call. Empty for one that it does not know.
+  std::string take(ConnectionId connection);
+  void close(ConnectionId connection);
+
+  // The records that a channel has carried, oldest first, as a JSON array: what an opener passes to a room.
+  std::string history(std::string_view channel) const;
+  // Called, from whichever thread published, when a connection has something to take.
+  void onOutput(std::function<void()> wake);
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rovido::sample

@@ -1,0 +1,92 @@
+#include "harness/fake_sockets.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rovido::harness {
+namespace {
+
+SocketError closed() { return {std::string(SocketError::closedText)}; }
+
+class FakeSocket final : public TcpSocket {
+ public:
+  explicit FakeSocket(std::shared_ptr<FakePipe> pipe) : pipe_(std::move(pipe)) {}
+  ~FakeSocket() override { close(); }
+
+  void setNoDelay(bool on) override { pipe_->noDelay = on; }
+  bool canRead() override { return !pipe_->closedByApp && !pipe_->toApp.empty(); }
+  bool canWrite() override { return pipe_->isOpen() && pipe_->writable; }
+
+  Written write(std::string_view bytes) override {
+    if (!pipe_->isOpen()) return {.error = closed()};
+    const size_t taken = pipe_->writable ? std::min(bytes.size(), pipe_->writeRoom) : 0;
+    pipe_->toPeer.append(bytes.substr(0, taken));
+    return {.bytes = taken};
+  }
+
+  Read read(size_t most) override {
+    if (pipe_->closedByApp) return {.error = closed()};
+    if (pipe_->toApp.empty()) return pipe_->closedByPeer ? Read{.error = closed()} : Read{};
+    Read read{.bytes = pipe_->toApp.substr(0, most)};
+    pipe_->toApp.erase(0, read.bytes.size());
+    return read;
+  }
+
+  void close() override { pipe_->closedByApp = true; }
+
+ private:
+  std::shared_ptr<FakePipe> pipe_;
+};
+
+}  // namespace
+
+void RecordingRelay::accept(std::shared_ptr<FakePipe> pipe) { connections_.push_back({std::move(pipe), {}}); }
+
+void RecordingRelay::pump() {
+  for (Connection& connection : connections_)
+    connection.received += std::exchange(connection.pipe->toPeer, {});
+}
+
+const RecordingRelay::Connection& RecordingRelay::at(size_t connection) const {
+  if (connections_.empty()) throw std::logic_error("nothing has connected to the relay");
+  return connections_.at(connection == last ? connections_.size() - 1 : connection);
+}
+
+const std::string& RecordingRelay::received(size_t connection) const { return at(connection).received; }
+FakePipe& RecordingRelay::pipe(size_t connection) const { return *at(connection).pipe; }
+void RecordingRelay::send(std::string_view bytes, size_t connection) const {
+  pipe(connection).toApp += bytes;
+}
+void RecordingRelay::hangUp(size_t connection) const { pipe(connection).closedByPeer = true; }
+
+void FakeSockets::connect(const std::string& host, int port, Callback<Connection&> done) {
+  log_.push_back(host + ":" + std::to_string(port));
+  attempts_.push_back({host, port, std::move(done)});
+}
+
+void FakeSockets::deliverDue() {
+  for (auto attempts = std::exchange(attempts_, {}); Attempt & attempt : attempts) {
+    const auto peer = peers_.find({attempt.host, attempt.port});
+    if (peer == peers_.end()) {
+      Connection refused = SocketError{"connection refused"};
+      attempt.done(refused);
+      continue;
+    }
+    auto pipe = std::make_shared<FakePipe>();
+    peer->second->accept(pipe);
+    pipes_.push_back(pipe);
+    Connection made = std::make_unique<FakeSocket>(pipe);
+    attempt.done(made);
+  }
+  std::erase_if(pipes_, [](const std::weak_ptr<FakePipe>& pipe) { return pipe.expired(); });
+  for (const auto& [address, peer] : peers_) peer->pump();
+}
+
+size_t FakeSockets::openConnections() const {
+  return std::ranges::count_if(pipes_, [](const std::weak_ptr<FakePipe>& weak) {
+    const auto pipe = weak.lock();
+    return pipe && !pipe->closedByApp;
+  });
+}
+
+}  // namespace rovido::harness

@@ -1,0 +1,96 @@
+// The sockets of the headless phone. A connection reaches a peer that listens at its host and port, and is
+// refused anywhere else. Connections are made on the next frame, and bytes cross on the frames, so that all
+// of it runs on the virtual clock.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/socket.h"
+
+namespace rovido::harness {
+
+// The two directions of one connection, and how the app's end behaves.
+struct FakePipe {
+  bool isOpen() const { return !closedByApp && !closedByPeer; }
+
+  std::string toPeer;  // what the app has written that the peer has not taken yet
+  std::string toApp;
+  bool closedByApp = false;
+  bool closedByPeer = false;
+  bool noDelay = false;
+  bool writable = true;                                   // what the app's readiness check says
+  size_t writeRoom = std::numeric_limits<size_t>::max();  // the most that one write takes
+};
+
+// What listens at an address.
+class FakePeer {
+ public:
+  virtual ~FakePeer() = default;
+
+  virtual void accept(std::shared_ptr<FakePipe> pipe) = 0;
+  // Once a frame, after the app's end has been served.
+  virtual void pump() {}
+};
+
+// A relay that records every byte of each connection, and says only what a test makes it say.
+class RecordingRelay final : public FakePeer {
+ public:
+  void accept(std::shared_ptr<FakePipe> pipe) override;
+  void pump() override;
+
+  size_t connections() const { return connections_.size(); }
+  // All that the app has written on a connection, the newest by default.
+  const std::string& received(size_t connection = last) const;
+  FakePipe& pipe(size_t connection = last) const;
+  void send(std::string_view bytes, size_t connection = last) const;
+  void hangUp(size_t connection = last) const;
+
+  static constexpr size_t last = std::numeric_limits<size_t>::max();
+
+ private:
+  struct Connection {
+    std::shared_ptr<FakePipe> pipe;
+    std::string received;
+  };
+  const Connection& at(size_t connection) const;
+
+  std::vector<Connection> connections_;
+};
+
+class FakeSockets final : public Sockets {
+ public:
+  void connect(const std::string& host, int port, Callback<Connection&> done) override;
+
+  // A peer at this address, for as long as it lives.
+  void listen(const std::string& host, int port, FakePeer& peer) { peers_[{host, port}] = &peer; }
+  void stopListening(const std::string& host, int port) { peers_.erase({host, port}); }
+
+  // Makes the connections asked for since the last frame, and lets each peer take and give.
+  void deliverDue();
+  bool busy() const { return !attempts_.empty(); }
+  // Every connection asked for, as host:port.
+  const std::vector<std::string>& attempts() const { return log_; }
+  // The app's ends that it has not closed.
+  size_t openConnections() const;
+
+ private:
+  struct Attempt {
+    std::string host;
+    int port = 0;
+    Callback<Connection&> done;
+  };
+
+  std::map<std::pair<std::string, int>, FakePeer*> peers_;
+  std::list<Attempt> attempts_;
+  std::vector<std::string> log_;
+  std::vector<std::weak_ptr<FakePipe>> pipes_;
+};
+
+}  // namespace rovido::harness
