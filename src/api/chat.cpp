@@ -28,12 +28,11 @@ ChatMessage ChatMessage::read(const Json& json) {
           .reg_time = json["reg_time"].text()};
 }
 
-std::string ChatMessage::encode() const {
-  return frameSafe(Json::object({{"sent_user_id", sent_user_id},
-                                 {"channel_id", channel_id},
-                                 {"message", message},
-                                 {"type", std::string(typeCode(type))}})
-                       .encode());
+Json ChatMessage::toJson() const {
+  return Json::object({{"sent_user_id", sent_user_id},
+                       {"channel_id", channel_id},
+                       {"message", message},
+                       {"type", std::string(typeCode(type))}});
 }
 
 LiveChatInfo LiveChatInfo::read(const Json& json) {

@@ -13,8 +13,8 @@ struct ChatMessage {
   enum class Type { message, data, other };
 
   static ChatMessage read(const Json& json);
-  // With `_` written as \u005f, so that no text of it can be taken for a frame's marker.
-  std::string encode() const;
+  // The fields that a sender fills in.
+  Json toJson() const;
 
   std::string sent_user_id;
   Id channel_id;        // a text or a number, as the connection was given it

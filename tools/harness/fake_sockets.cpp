@@ -40,7 +40,11 @@ class FakeSocket final : public TcpSocket {
 
 }  // namespace
 
-void RecordingRelay::accept(std::shared_ptr<FakePipe> pipe) { connections_.push_back({std::move(pipe), {}}); }
+void RecordingRelay::accept(std::shared_ptr<FakePipe> pipe) {
+  pipe->writable = newPipe.writable;
+  pipe->writeRoom = newPipe.writeRoom;
+  connections_.push_back({std::move(pipe), {}});
+}
 
 void RecordingRelay::pump() {
   for (Connection& connection : connections_)

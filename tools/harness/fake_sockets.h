@@ -54,6 +54,9 @@ class RecordingRelay final : public FakePeer {
 
   static constexpr size_t last = std::numeric_limits<size_t>::max();
 
+  // How the app's end of each new connection starts.
+  FakePipe newPipe;
+
  private:
   struct Connection {
     std::shared_ptr<FakePipe> pipe;
