@@ -24,6 +24,7 @@
 #include "scenes/analysis/analysis.h"
 #include "scenes/analysis/analysis_step_1.h"
 #include "scenes/analysis/analysis_step_2.h"
+#include "scenes/chat/livechat.h"
 #include "scenes/checkin/checkin.h"
 #include "scenes/checkin/near_checkin.h"
 #include "scenes/content/detail/content_detail.h"
@@ -173,6 +174,7 @@ void addScreens(Services& app) {
   screen<FaqDetail, scenes::FaqDetail>(app);
   screen<Contact, scenes::Contact>(app);
   screen<InfoContact, scenes::InfoContact>(app);
+  screen<Livechat, scenes::Livechat>(app);
   screen<Alram, scenes::Alram>(app);
 }
 

@@ -26,29 +26,30 @@ struct List {
   static constexpr std::array<std::string_view, sizeof...(Route)> paths{Route::path...};
 };
 
-using All = List<Intro,
-                 // account.h
-                 Login, Signin, Signup, Nickname, NicknameStart, FindPass, ChangePass, Leave,
-                 // chat.h, content.h
-                 Livechat, LivechatOld, ContentDetail, ContentNearby, ContentReview, TravelGeneralDetail,
-                 GuesthouseRoomDetail, EtcRoomDetail,
-                 // course.h, experience.h, home.h
-                 Course, CourseDetail, FeaturedDetail, TravelGoods, TravelGoodsDetail, Home, Feed,
-                 // map.h
-                 MapCourse, MapStamp, MapTravel, MapFeatured, MapNavi, MapTravelEtc, MapLocation,
-                 // mypage.h, order.h
-                 Mypage, UserHome, Follower, Following, Archive, ArchiveStamp, ArchiveCourse, ArchiveContent,
-                 Analysis, AnalysisStep1, AnalysisStep2, Order, OrderSheet, SaleList,
-                 // pages.h, review.h
-                 Webview, InfoDetail, WeblinkDetail, Review, TravelReview, ReviewDetail, ReviewInterestList,
-                 WriteComment, WriteReview, ModifyReview,
-                 // search.h, settings.h
-                 SearchEngine, SearchMore, ChooseRegion, SearchRegion, Radar, RadarMore, Setting, SettingApp,
-                 SettingPush, SettingLanguage, SettingTutorial, Notice, NoticeDetail, Faq, FaqDetail, Contact,
-                 InfoContact, Alram,
-                 // stamp.h
-                 Stamp, StampDetail, StampInfoPage, MyStamp, MyStampIng, MyStampEnd, ArchiveStampIng,
-                 ArchiveStampEnd, Checkin, NearCheckin>;
+using All =
+    List<Intro,
+         // account.h
+         Login, Signin, Signup, Nickname, NicknameStart, FindPass, ChangePass, Leave,
+         // chat.h, content.h
+         Livechat, LivechatOld, ContentDetail, ContentNearby, ContentReview, TravelGeneralDetail,
+         GuesthouseRoomDetail, EtcRoomDetail,
+         // course.h, experience.h, home.h
+         Course, CourseDetail, FilterCourse, FeaturedDetail, TravelGoods, TravelGoodsDetail, Home, Feed,
+         // map.h
+         MapCourse, MapStamp, MapTravel, MapFeatured, MapNavi, MapTravelEtc, MapLocation,
+         // mypage.h, order.h
+         Mypage, UserHome, Follower, Following, Archive, ArchiveStamp, ArchiveCourse, ArchiveContent,
+         Analysis, AnalysisStep1, AnalysisStep2, Order, OrderSheet, SaleList,
+         // pages.h, review.h
+         Webview, InfoDetail, WeblinkDetail, Review, TravelReview, ReviewDetail, ReviewInterestList,
+         WriteComment, WriteReview, ModifyReview,
+         // search.h, settings.h
+         SearchEngine, SearchMore, ChooseRegion, SearchRegion, Radar, RadarMore, Setting, SettingApp,
+         SettingPush, SettingLanguage, SettingTutorial, Notice, NoticeDetail, Faq, FaqDetail, Contact,
+         InfoContact, Alram,
+         // stamp.h
+         Stamp, StampDetail, StampInfoPage, MyStamp, MyStampIng, MyStampEnd, ArchiveStampIng, ArchiveStampEnd,
+         Checkin, NearCheckin>;
 
 inline bool isRoute(std::string_view path) { return std::ranges::find(All::paths, path) != All::paths.end(); }
 

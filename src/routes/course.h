@@ -16,6 +16,11 @@ struct CourseDetail {
   CourseInfo info;
 };
 
+// The older course filter.
+struct FilterCourse {
+  static constexpr std::string_view path = "scenes.sc_filter_course";
+};
+
 struct FeaturedDetail {
   static constexpr std::string_view path = "scenes.sc_featured_detail";
   static FeaturedDetail read(const Json& params);
