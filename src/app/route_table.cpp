@@ -25,6 +25,7 @@
 #include "scenes/analysis/analysis_step_1.h"
 #include "scenes/analysis/analysis_step_2.h"
 #include "scenes/chat/livechat.h"
+#include "scenes/chat/livechat_old.h"
 #include "scenes/checkin/checkin.h"
 #include "scenes/checkin/near_checkin.h"
 #include "scenes/content/detail/content_detail.h"
@@ -175,6 +176,7 @@ void addScreens(Services& app) {
   screen<Contact, scenes::Contact>(app);
   screen<InfoContact, scenes::InfoContact>(app);
   screen<Livechat, scenes::Livechat>(app);
+  screen<LivechatOld, scenes::LivechatOld>(app);
   screen<Alram, scenes::Alram>(app);
 }
 
