@@ -23,6 +23,7 @@
 #include "managers/payment_road.h"
 #include "managers/scene_link.h"
 #include "routes/account.h"
+#include "routes/chat.h"
 #include "routes/content.h"
 #include "routes/course.h"
 #include "routes/experience.h"
@@ -413,6 +414,15 @@ void contact(Walker& user) {
   user.fillIn({"A blue bag left on the bus"}), user.press("btn_write_a.png"), user.pressText("submit");
 }
 
+// The rooms read their records from the relay; what they ask the server for is the senders' pictures.
+void liveChat(Walker& user) {
+  user.open(
+      routes::LivechatOld{.room_info = {"lobby"}, .pre_message = {{{"sora"}, "Hello"}, {{"jun"}, "Hi"}}});
+  user.press("img_profile.png");
+  user.open(routes::Livechat{.content_id = {"moon-gate-house"},
+                             .live_chat_info = {.channel_info = {{"moon-gate"}}}});
+}
+
 using enum Walk::Begins;
 
 const Walk walks[] = {
@@ -529,6 +539,7 @@ const Walk walks[] = {
     {"Settings", settings},
     {"Notifications", notifications},
     {"Contact", contact},
+    {"LiveChat", liveChat},
     {"Language",
      [](Walker& user) {
        user.open(routes::SettingLanguage{}), user.press("btn_rabio_off.png"), user.pressText("yes");

@@ -3,6 +3,7 @@
 #include "harness/headless_phone.h"
 #include "managers/restart.h"
 #include "managers/scene_link.h"
+#include "routes/chat.h"
 #include "routes/content.h"
 #include "routes/mypage.h"
 #include "routes/order.h"
@@ -288,6 +289,36 @@ TEST(Leaks, TheSettingsAndTheirScreensLeaveNothingBehind) {
        }},
   };
   visitAHundredTimes(app, screens);
+}
+
+TEST(Leaks, TheLiveChatRoomsLeaveNothingBehind) {
+  TestApp app;
+  launchQuietly(app);
+  harness::RecordingRelay relay;
+  app.phone().sockets.listen(app.app().settings.chatRelayHost, app.app().settings.chatRelayPort, relay);
+  const ChatMessage earlier{.sent_user_id = "sora", .message = "Is the gate open?", .reg_date = "2026-12-29"};
+  const std::vector<Visit> screens = {
+      {"room",
+       [&](TestApp& app) {
+         app.app().go(routes::Livechat{
+             .content_id = {"moon-gate-house"},
+             .live_chat_info = {.channel_info = {{"moon-gate"}}, .previous_chat = {earlier, earlier}}});
+       }},
+      {"room with its writer",
+       [&](TestApp& app) {
+         app.app().go(routes::Livechat{.live_chat_info = {.channel_info = {{"moon-gate"}}}});
+         app.rest();
+         relay.send(
+             R"(__JSON__START__{"sent_user_id": "sora", "message": "Hi", "reg_date": "x"}__JSON__END__)");
+         app.press("livechat/btn_submit_a.png");
+       }},
+      {"older room",
+       [](TestApp& app) {
+         app.app().go(routes::LivechatOld{.room_info = {"lobby"}, .pre_message = {{{"sora"}, "Hello"}}});
+       }},
+  };
+  visitAHundredTimes(app, screens);
+  EXPECT_EQ(app.phone().sockets.openConnections(), 0u);
 }
 
 TEST(Leaks, TheRoadToBuyingLeavesNothingBehind) {

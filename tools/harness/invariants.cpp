@@ -70,7 +70,8 @@ std::string brokenOnNativeWidgets(const Driver& driver, const SceneObject& top) 
   for (const DisplayObject* widget : top.getNativeDisplay()) {
     if (widget->ancestor<Overlay>()) continue;
     if (isCovered && widget->isShown()) return "a native widget lies over an overlay";
-    if (!widget->isShown() && openOverlays(driver) == 0) return "a native widget stays hidden";
+    // Hidden itself, as overlays hide them; a field whose own box is closed is hidden by that box.
+    if (!widget->isVisible() && openOverlays(driver) == 0) return "a native widget stays hidden";
   }
   return {};
 }
