@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+#include "sample-server/catalogue.h"
+
 namespace rovido::sample {
 namespace {
 
@@ -99,6 +101,11 @@ class ChatRelay::Impl {
  public:
   explicit Impl(Options options) : now_(std::move(options.now)) {
     if (!now_) now_ = [] { return std::time(nullptr); };
+    // The catalogue's conversations, as if they had been held already.
+    for (const auto& [channel, records] : catalogue().section("chat").items()) {
+      auto& kept = histories_[channel];
+      for (const Json& record : records) kept.push_back(record);
+    }
   }
 
   ConnectionId open() {

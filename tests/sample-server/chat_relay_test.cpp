@@ -137,6 +137,12 @@ TEST_F(Relay, AHistoryIsNewestFirstAndKeepsTheLatest) {
   EXPECT_EQ(history.back().at("message"), "a_2");
   EXPECT_EQ(history.front().at("reg_date"), "2024-03-06");
   EXPECT_EQ(relay.history("nobody's"), "[]");
+
+  // The catalogue's own conversation is there from the start, for a room to show.
+  const Json seeded = Json::parse(ChatRelay().history("moon-gate-live"));
+  ASSERT_EQ(seeded.size(), 6U);
+  EXPECT_EQ(seeded.front().at("reg_date"), "2024-10-12");
+  EXPECT_EQ(seeded.back().at("reg_date"), "2024-10-11");
 }
 
 TEST_F(Relay, GarbageDropsTheConnectionAndNothingElse) {
