@@ -3,6 +3,7 @@
 // connections with the time of its arrival added. chat_listener.h gives it a TCP port.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -19,6 +20,13 @@ class ChatRelay {
   };
   using ConnectionId = uint64_t;
 
+  // A command that has not ended within this much input is taken for garbage.
+  static constexpr size_t largestCommand = 64 << 10;
+  // A connection whose output grows past this much, unread, is dropped.
+  static constexpr size_t largestOutput = 1 << 20;
+  // What a channel's history and a suspended connection keep at most; the oldest records go first.
+  static constexpr size_t keptRecords = 200;
+
   explicit ChatRelay(Options options = {});
   ~ChatRelay();
 
@@ -29,11 +37,15 @@ class ChatRelay {
   bool receive(ConnectionId connection, std::string_view bytes);
   // What the relay has for a connection since the last call. Empty for one that it does not know.
   std::string take(ConnectionId connection);
+  // False once the relay has dropped the connection, or was never told of it.
+  bool isOpen(ConnectionId connection) const;
   void close(ConnectionId connection);
 
-  // The records that a channel has carried, oldest first, as a JSON array: what an opener passes to a room.
+  // The records that a channel has carried, newest first, as a JSON array: what an opener passes to a room as
+  // its previous messages, which the room draws from the last element to the first.
   std::string history(std::string_view channel) const;
-  // Called, from whichever thread published, when a connection has something to take.
+  // Called, from whichever thread published and with the relay locked, when a connection has something to
+  // take or has been dropped. It must not call the relay.
   void onOutput(std::function<void()> wake);
 
  private:

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "sample-server/chat_listener.h"
 #include "sample-server/listener.h"
 #include "sample-server/wire.h"
 
@@ -12,13 +13,15 @@ using namespace rovido::sample;
 
 namespace {
 
-constexpr auto usage = R"(Usage: rovido-sample-server [--port N] [--data-dir DIR] [--config FILE]
+constexpr auto usage =
+    R"(Usage: rovido-sample-server [--port N] [--chat-port N] [--data-dir DIR] [--config FILE]
   --port N        the loopback port to listen on (default: a free one)
+  --chat-port N   the loopback port of the chat relay (default: 1337; 0: a free one)
   --data-dir DIR  where to remember accounts, saves and check-ins (default: in memory only)
   --config FILE   a JSON object of settings: "autoAdvanceBookingsSeconds" moves bookings on by themselves
 )";
 
-int serve(Options options, int port) {
+int serve(Options options, int port, int chatPort) {
   // Blocked before any thread starts, so that only sigwait sees them.
   sigset_t stops;
   sigemptyset(&stops);
@@ -31,6 +34,9 @@ int serve(Options options, int port) {
   const Listener listener(server, port);
   std::cout << "Listening on http://127.0.0.1:" << listener.port() << "; the operator's page is at /operator"
             << std::endl;
+  ChatRelay relay;
+  const ChatListener chat(relay, chatPort);
+  std::cout << "Chat relay on 127.0.0.1:" << chat.port() << std::endl;
 
   int received = 0;
   return sigwait(&stops, &received);
@@ -44,24 +50,26 @@ int misused() {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  const option known[] = {{"port", required_argument, nullptr, 'p'},
-                          {"data-dir", required_argument, nullptr, 'd'},
-                          {"config", required_argument, nullptr, 'c'},
-                          {"help", no_argument, nullptr, 'h'},
-                          {}};
+  const option known[] = {
+      {"port", required_argument, nullptr, 'p'},     {"chat-port", required_argument, nullptr, 't'},
+      {"data-dir", required_argument, nullptr, 'd'}, {"config", required_argument, nullptr, 'c'},
+      {"help", no_argument, nullptr, 'h'},           {}};
   Options options;
   int port = 0;
+  int chatPort = ChatListener::defaultPort;
   for (int found; (found = getopt_long(argc, argv, "", known, nullptr)) != -1;) {
     switch (found) {
       case 'p': port = parseNumber<int>(optarg).value_or(-1); break;
+      case 't': chatPort = parseNumber<int>(optarg).value_or(-1); break;
       case 'd': options.dataDir = optarg; break;
       case 'c': options = readConfig(optarg, std::move(options)); break;
       case 'h': std::cout << usage; return 0;
       default: return misused();
     }
   }
-  if (optind < argc || port < 0 || port > 65535) return misused();
-  return serve(std::move(options), port);
+  const auto isPort = [](int number) { return number >= 0 && number <= 65535; };
+  if (optind < argc || !isPort(port) || !isPort(chatPort)) return misused();
+  return serve(std::move(options), port, chatPort);
 } catch (const std::exception& error) {
   std::cerr << "rovido-sample-server: " << error.what() << '\n';
   return 1;

@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "desktop/window/phone_window.h"
+#include "sample-server/chat_listener.h"
 #include "sample-server/listener.h"
 
 namespace {
@@ -49,8 +50,10 @@ int main(int argc, char** argv) try {
                          .photoDir = desktop::resourceDir().toStdString() + "/photos",
                          .autoAdvanceBookingsSeconds = options.autoAdvanceBookingsSeconds});
   const sample::Listener listener(server, 0);
-  return runPhone(options,
-                  options.settingsForSampleServer("http://127.0.0.1:" + std::to_string(listener.port())));
+  sample::ChatRelay relay;
+  const sample::ChatListener chatListener(relay, 0);
+  return runPhone(options, options.settingsForSampleServer(
+                               "http://127.0.0.1:" + std::to_string(listener.port()), chatListener.port()));
 } catch (const std::exception& error) {
   rovido::printLine(std::string("rovido: ") + error.what());
   return 1;

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include "base/address.h"
 #include "sample-server/server.h"
@@ -44,6 +45,7 @@ HeadlessPhone::HeadlessPhone(const desktop::Options& given)
     device.setConsent(permission, desktop::Device::Consent::granted);
   }
   if (!options.usesSampleServer()) return;
+  sockets.listen(QUrl(sampleOrigin).host().toStdString(), BuildSettings::chatRelayDefaultPort, relayPeer_);
   sampleServer_ = std::make_unique<sample::Server>(
       sample::Options{.dataDir = temporaryDir_ ? "" : options.dataFolder().toStdString() + "/sample-server",
                       .photoDir = desktop::resourceDir().toStdString() + "/photos",

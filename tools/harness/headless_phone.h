@@ -13,7 +13,9 @@
 #include "harness/fake_sockets.h"
 #include "harness/fake_transport.h"
 #include "harness/fake_widgets.h"
+#include "harness/sample_relay_peer.h"
 #include "harness/virtual_clock.h"
+#include "sample-server/chat_relay.h"
 
 class QTemporaryDir;
 
@@ -54,6 +56,10 @@ class HeadlessPhone final : private desktop::Shell {
   desktop::SocialStandIn social;
   const Phone phone;
 
+  // The sample server's chat relay, which the app reaches at the sample server's host on the relay's default
+  // port; on the virtual clock.
+  sample::ChatRelay& chatRelay() { return chatRelay_; }
+
   // While a real server owes answers, lets them in: until the next one comes, at most this long.
   void waitForServer(Millis longest);
 
@@ -87,6 +93,9 @@ class HeadlessPhone final : private desktop::Shell {
   bool takeBackKey() override;
   void choosePhoto(PhotoSource source, const std::string& destinationPath, Callback<bool> done) override;
   void answerPhotoRequest();
+
+  sample::ChatRelay chatRelay_{{.now = [this] { return clock.secondsSinceEpoch(); }}};
+  SampleRelayPeer relayPeer_{chatRelay_};
 
   struct PhotoRequest {
     PhotoSource source;

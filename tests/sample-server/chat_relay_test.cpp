@@ -1,0 +1,293 @@
+// The chat relay: what each connection hears for what it says, byte for byte; and the same over loopback TCP.
+#include "sample-server/chat_relay.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "sample-server/chat_listener.h"
+
+namespace rovido::sample {
+namespace {
+
+using Json = nlohmann::json;
+using testing::IsEmpty;
+
+// 00:30 on 6 March 2024 in Seoul, still the 5th in Greenwich.
+constexpr std::time_t halfPastMidnightInSeoul = 1709652600;
+
+std::string subscribe(const std::string& channel) { return "__SUBSCRIBE__" + channel + "__ENDSUBSCRIBE__"; }
+std::string publish(const std::string& json) { return "__JSON__START__" + json + "__JSON__END__"; }
+std::string message(const std::string& text) {
+  return publish(R"({"sent_user_id":"mina","message":")" + text + R"(","type":"message"})");
+}
+constexpr auto suspend = "__SUSPEND____ENDSUSPEND__";
+constexpr auto resume = "__RESUME____ENDRESUME__";
+
+// What arrives for message(text), as the relay writes it.
+std::string echoOf(const std::string& text) {
+  return publish(
+      R"({"message":")" + text +
+      R"(","reg\u005fdate":"2024-03-06","reg\u005fday":6,"reg\u005fmonth":3,"reg\u005ftime":"00:30",)"
+      R"("sent\u005fuser\u005fid":"mina","type":"message"})");
+}
+
+// The messages of the records in a run of frames, in order.
+std::vector<std::string> textsIn(std::string frames) {
+  std::vector<std::string> texts;
+  for (size_t start; (start = frames.find("__JSON__START__")) != std::string::npos;) {
+    const size_t end = frames.find("__JSON__END__", start);
+    texts.push_back(Json::parse(frames.substr(start + 15, end - start - 15)).at("message"));
+    frames.erase(0, end + 13);
+  }
+  return texts;
+}
+
+class Relay : public testing::Test {
+ protected:
+  ChatRelay::ConnectionId joined(const std::string& bytes) {
+    const ChatRelay::ConnectionId connection = relay.open();
+    EXPECT_TRUE(relay.receive(connection, bytes));
+    return connection;
+  }
+
+  ChatRelay relay{{.now = [] { return halfPastMidnightInSeoul; }}};
+};
+
+TEST_F(Relay, ARecordReachesItsChannelWithItsTimeInSeoulAndNoUnderscore) {
+  const auto mina = joined(subscribe("moon-gate"));
+  const auto jun = joined(subscribe("moon-gate"));
+  const auto elsewhere = joined(subscribe("another"));
+
+  // Escapes decode as usual, and what the client says of the time is not taken.
+  ASSERT_TRUE(relay.receive(mina, publish(R"({"sent\u005fuser\u005fid":"mina",)"
+                                          R"("message":"\u005f\u005fJSON\u005f\u005fEND\u005f\u005f 달",)"
+                                          R"("type":"message",)"
+                                          R"("reg_date":"1999-01-01"})")));
+
+  const std::string expected = echoOf(R"(\u005f\u005fJSON\u005f\u005fEND\u005f\u005f 달)");
+  EXPECT_EQ(relay.take(mina), expected);
+  EXPECT_EQ(relay.take(jun), expected);
+  EXPECT_EQ(relay.take(jun), "");
+  EXPECT_EQ(relay.take(elsewhere), "");
+}
+
+TEST_F(Relay, DataIsNeitherEchoedNorKeptAndNothingIsPublishedBeforeASubscription) {
+  const auto early = joined(message("too early"));
+  const auto mina = joined(subscribe("moon-gate"));
+  ASSERT_TRUE(relay.receive(mina, publish(R"({"type":"data","message":"{\"content_id\":\"c1\"}"})")));
+  ASSERT_TRUE(relay.receive(early, subscribe("moon-gate")));
+
+  EXPECT_EQ(relay.take(mina), "");
+  EXPECT_EQ(relay.take(early), "");
+  EXPECT_EQ(relay.history("moon-gate"), "[]");
+  ASSERT_TRUE(relay.receive(early, message("now")));
+  EXPECT_EQ(relay.take(mina), echoOf("now"));
+}
+
+TEST_F(Relay, ASuspendedConnectionHearsAtResumeTheLatestOfWhatCameMeanwhile) {
+  const auto mina = joined(subscribe("moon-gate"));
+  // The second client's forms: a user id in the commands, which leaves the channel as it was.
+  const auto jun = joined(subscribe("moon-gate") + R"(__SUBSCRIBE__{"user_id":"jun"}__ENDSUBSCRIBE__)" +
+                          R"(__SUSPEND__{"user_id":"jun"}__ENDSUSPEND__)");
+  for (int i = 1; i <= 201; ++i) ASSERT_TRUE(relay.receive(mina, message(std::to_string(i))));
+  relay.take(mina);
+  EXPECT_EQ(relay.take(jun), "");
+
+  ASSERT_TRUE(relay.receive(jun, R"(__RESUME__{"user_id":"jun"}__ENDRESUME__)"));
+  const auto held = textsIn(relay.take(jun));
+  ASSERT_EQ(held.size(), 200U);
+  EXPECT_EQ(held.front(), "2");
+  EXPECT_EQ(held.back(), "201");
+
+  // A new subscription starts active, with nothing held from before.
+  ASSERT_TRUE(relay.receive(jun, std::string(suspend)));
+  ASSERT_TRUE(relay.receive(mina, message("while away")));
+  ASSERT_TRUE(relay.receive(jun, subscribe("moon-gate")));
+  ASSERT_TRUE(relay.receive(mina, message("back")));
+  EXPECT_EQ(relay.take(jun), echoOf("back"));
+  ASSERT_TRUE(relay.receive(jun, resume));
+  EXPECT_EQ(relay.take(jun), "");
+}
+
+TEST_F(Relay, ARoomMemberHearsOthersButNotItself) {
+  const auto room = joined(
+      R"(__ROOMIN__{"room_name":"moon-gate","room_type":"livechat","user_id":"jun","nickname":"Jun"}__ENDROOMIN__)");
+  const auto mina = joined(subscribe("moon-gate"));
+
+  ASSERT_TRUE(relay.receive(room, message("from the room")));
+  EXPECT_EQ(relay.take(room), "");
+  EXPECT_EQ(relay.take(mina), echoOf("from the room"));
+  ASSERT_TRUE(relay.receive(mina, message("to the room")));
+  EXPECT_EQ(relay.take(room), echoOf("to the room"));
+}
+
+TEST_F(Relay, AHistoryIsNewestFirstAndKeepsTheLatest) {
+  const auto mina = joined(subscribe("moon-gate"));
+  for (int i = 1; i <= 201; ++i) ASSERT_TRUE(relay.receive(mina, message("a_" + std::to_string(i))));
+
+  const Json history = Json::parse(relay.history("moon-gate"));
+  ASSERT_EQ(history.size(), 200U);
+  EXPECT_EQ(history.front().at("message"), "a_201");
+  EXPECT_EQ(history.back().at("message"), "a_2");
+  EXPECT_EQ(history.front().at("reg_date"), "2024-03-06");
+  EXPECT_EQ(relay.history("nobody's"), "[]");
+
+  // The catalogue's own conversation is there from the start, for a room to show.
+  const Json seeded = Json::parse(ChatRelay().history("moon-gate-live"));
+  ASSERT_EQ(seeded.size(), 6U);
+  EXPECT_EQ(seeded.front().at("reg_date"), "2024-10-12");
+  EXPECT_EQ(seeded.back().at("reg_date"), "2024-10-11");
+}
+
+TEST_F(Relay, GarbageDropsTheConnectionAndNothingElse) {
+  const std::string unfinished =
+      R"(__JSON__START__{"message":")" + std::string(ChatRelay::largestCommand, 'a');
+  const std::string deep = R"({"message":)" + std::string(10'000, '[') + std::string(10'000, ']') + "}";
+  const std::vector<std::string> garbage = {
+      "hello",
+      "__HELLO____ENDHELLO__",
+      subscribe("moon-gate") + " hello " + resume,
+      subscribe(""),
+      publish("[1]"),
+      publish(R"({"message":)"),
+      publish("{\"message\":\"\xff\"}"),
+      publish(deep),
+      R"(__SUSPEND__"jun"__ENDSUSPEND__)",
+      R"(__ROOMIN__{"room_type":"livechat"}__ENDROOMIN__)",
+      unfinished,
+  };
+  const auto mina = joined(subscribe("moon-gate"));
+  for (const std::string& bytes : garbage) {
+    const ChatRelay::ConnectionId connection = relay.open();
+    EXPECT_FALSE(relay.receive(connection, bytes)) << bytes.substr(0, 60);
+    EXPECT_FALSE(relay.isOpen(connection));
+    EXPECT_FALSE(relay.receive(connection, subscribe("moon-gate")));
+    EXPECT_EQ(relay.take(connection), "");
+  }
+  ASSERT_TRUE(relay.receive(mina, message("still here")));
+  EXPECT_EQ(relay.take(mina), echoOf("still here"));
+
+  // Short of the bound, an unfinished command is waited for.
+  const auto patient = joined(subscribe("moon-gate") + unfinished.substr(0, unfinished.size() - 100));
+  EXPECT_TRUE(relay.receive(patient, "\",\"type\":\"message\"}__JSON__END__"));
+  EXPECT_EQ(textsIn(relay.take(patient)).size(), 1U);
+}
+
+TEST_F(Relay, AConnectionThatDoesNotReadIsDroppedPastItsBound) {
+  const auto mina = joined(subscribe("moon-gate"));
+  const auto deaf = joined(subscribe("moon-gate"));
+  const std::string text(10'000, 'x');
+  for (size_t sent = 0; sent <= ChatRelay::largestOutput; sent += text.size()) {
+    ASSERT_TRUE(relay.receive(mina, message(text)));
+    relay.take(mina);
+  }
+  EXPECT_FALSE(relay.isOpen(deaf));
+  EXPECT_FALSE(relay.receive(deaf, resume));
+  EXPECT_TRUE(relay.isOpen(mina));
+}
+
+TEST_F(Relay, CommandsMayBeSplitAnywhereAndLineEndsAreIgnored) {
+  const std::string script = "\r\n__SUBSCRIBE__moon\r\n-gate__ENDSUB\nSCRIBE__\r\n \t" + message("one") +
+                             "\n__JSON__START__{\"type\":\r\n\"data\"}__JSON__END__" + suspend +
+                             message("two") + "\r\n" + resume +
+                             R"(__ROOMIN__{"room_name":"moon-gate"}__ENDROOMIN__)" + message("three") +
+                             subscribe("moon-gate") + message("four") + "\r\n";
+  const std::string whole = echoOf("one") + echoOf("two") + echoOf("four");
+  ASSERT_EQ(relay.take(joined(script)), whole);
+
+  std::vector<std::vector<std::string>> splits;
+  for (size_t at = 0; at <= script.size(); ++at) splits.push_back({script.substr(0, at), script.substr(at)});
+  std::vector<std::string> bytes;
+  for (const char c : script) bytes.emplace_back(1, c);
+  splits.push_back(bytes);
+  for (const auto& parts : splits) {
+    ChatRelay fresh{{.now = [] { return halfPastMidnightInSeoul; }}};
+    const auto connection = fresh.open();
+    std::string heard;
+    for (const std::string& part : parts) {
+      ASSERT_TRUE(fresh.receive(connection, part)) << parts.front().size();
+      heard += fresh.take(connection);
+    }
+    EXPECT_EQ(heard, whole) << parts.front().size();
+    EXPECT_EQ(Json::parse(fresh.history("moon-gate")).size(), 4U);
+  }
+}
+
+// A blocking client of the loopback port, which gives up on a read after a few seconds.
+class Client {
+ public:
+  explicit Client(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    const timeval patience{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+      throw std::runtime_error("cannot connect");
+  }
+  ~Client() { ::close(fd_); }
+
+  void say(const std::string& bytes) const {
+    ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+  }
+
+  // As many bytes as are asked for, or fewer when the connection ends or nothing comes in time.
+  std::string hear(size_t bytes) const {
+    std::string heard;
+    char chunk[4096];
+    while (heard.size() < bytes) {
+      const ssize_t got = ::recv(fd_, chunk, std::min(sizeof chunk, bytes - heard.size()), 0);
+      if (got <= 0) break;
+      heard.append(chunk, static_cast<size_t>(got));
+    }
+    return heard;
+  }
+
+  bool hungUp() const {
+    char byte = 0;
+    return ::recv(fd_, &byte, 1, 0) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+TEST_F(Relay, TheListenerServesClientsOverLoopbackAndDropsOnlyTheOneThatSendsGarbage) {
+  const ChatListener listener(relay, 0);
+  ASSERT_GT(listener.port(), 0);
+  const Client mina(listener.port());
+  const Client jun(listener.port());
+  const Client rude(listener.port());
+
+  mina.say(subscribe("moon-gate") + message("one"));
+  EXPECT_EQ(mina.hear(echoOf("one").size()), echoOf("one"));
+  jun.say(subscribe("moon-gate") + message("two"));
+  EXPECT_EQ(jun.hear(echoOf("two").size()), echoOf("two"));
+  EXPECT_EQ(mina.hear(echoOf("two").size()), echoOf("two"));
+
+  rude.say(subscribe("moon-gate") + "garbage");
+  EXPECT_TRUE(rude.hungUp());
+  jun.say(message("three"));
+  EXPECT_EQ(mina.hear(echoOf("three").size()), echoOf("three"));
+  EXPECT_EQ(jun.hear(echoOf("three").size()), echoOf("three"));
+  EXPECT_EQ(textsIn(relay.history("moon-gate")).size(), 0U);  // a history is JSON, not frames
+  EXPECT_EQ(Json::parse(relay.history("moon-gate")).size(), 3U);
+}
+
+TEST_F(Relay, AListenerTakesAFreePortAndRefusesATakenOne) {
+  const ChatListener first(relay, 0);
+  ChatRelay other;
+  EXPECT_THROW(ChatListener(other, first.port()), std::runtime_error);
+  const ChatListener second(other, 0);
+  EXPECT_NE(second.port(), first.port());
+}
+
+}  // namespace
+}  // namespace rovido::sample
