@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/images.h"
-
 namespace rovido {
 namespace {
 
@@ -27,10 +25,15 @@ void Gallery::add(DisplayObject& picture) {
                   std::max(slide.height - 2 * settings_.margin_h, 1.0)};
   picture.moveTo(slides_.addSlide(slide));
   picture.setScale(1);
-  if (auto* sized = dynamic_cast<SizedObject*>(&picture)) {
-    scaleImage(*sized, room);
-  } else if (const Rect bounds = picture.localBounds(); bounds.width() > 0 && bounds.height() > 0) {
-    picture.setScale(std::min(room.width / bounds.width(), room.height / bounds.height()));
+  // The whole picture shows, as large as the room allows.
+  const Rect bounds = picture.localBounds();
+  if (bounds.width() > 0 && bounds.height() > 0) {
+    const double factor = std::min(room.width / bounds.width(), room.height / bounds.height());
+    if (auto* sized = dynamic_cast<SizedObject*>(&picture)) {
+      sized->setSize(sized->size() * factor);
+    } else {
+      picture.setScale(factor);
+    }
   }
   picture.setCenter({0, 0});
   counter_.setIndex(slides_.currentIndex());
