@@ -188,7 +188,7 @@ TEST(Leaks, TheReviewsAndThePeopleLeaveNothingBehind) {
   visitAHundredTimes(app, screens);
 }
 
-TEST(Leaks, TheOrderSheetTheOrderHistoryAndTheVoucherLeaveNothingBehind) {
+TEST(Leaks, TheOrderSheetTheOrderHistoryTheVoucherAndTheGiftScreenLeaveNothingBehind) {
   TestApp app;
   launchQuietly(app);
   const Json ticket = Json::decode(R"({"id": "sale-4", "content_id": "pottery-class", "is_pre": "Y",
@@ -218,6 +218,7 @@ TEST(Leaks, TheOrderSheetTheOrderHistoryAndTheVoucherLeaveNothingBehind) {
          app.press("Pottery");
        }},
       {"voucher", [&](TestApp& app) { app.app().go(routes::Voucher{sale}); }},
+      {"gift screen", [&](TestApp& app) { app.app().go(routes::Present{}); }},
       {"voucher's dialog",
        [&](TestApp& app) {
          app.app().go(routes::Voucher{sale});
