@@ -49,7 +49,9 @@
 #include "scenes/mypage/mypage.h"
 #include "scenes/order/checkout.h"
 #include "scenes/order/order_sheet.h"
+#include "scenes/order/present.h"
 #include "scenes/order/sale_list.h"
+#include "scenes/order/voucher.h"
 #include "scenes/pages/info_detail.h"
 #include "scenes/pages/weblink_detail.h"
 #include "scenes/pages/webview.h"
@@ -164,6 +166,8 @@ void addScreens(Services& app) {
   screen<ModifyReview, scenes::ModifyReview>(app);
   screen<OrderSheet, scenes::OrderSheet>(app);
   screen<SaleList, scenes::SaleList>(app);
+  screen<Voucher, scenes::Voucher>(app);
+  screen<Present, scenes::Present>(app);
   screen<Setting, scenes::Setting>(app);
   screen<SettingApp, scenes::SettingApp>(app);
   screen<SettingLanguage, scenes::SettingLanguage>(app);

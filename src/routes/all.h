@@ -39,7 +39,7 @@ using All =
          MapCourse, MapStamp, MapTravel, MapFeatured, MapNavi, MapTravelEtc, MapLocation,
          // mypage.h, order.h
          Mypage, UserHome, Follower, Following, Archive, ArchiveStamp, ArchiveCourse, ArchiveContent,
-         Analysis, AnalysisStep1, AnalysisStep2, Order, OrderSheet, SaleList,
+         Analysis, AnalysisStep1, AnalysisStep2, Order, OrderSheet, SaleList, Voucher, Present,
          // pages.h, review.h
          Webview, InfoDetail, WeblinkDetail, Review, TravelReview, ReviewDetail, ReviewInterestList,
          WriteComment, WriteReview, ModifyReview,

@@ -1,4 +1,4 @@
-// Checkout, the order sheet and the order history.
+// Checkout, the order sheet, the order history, and the voucher and gift screens that nothing opens yet.
 #pragma once
 
 #include "api/sale.h"
@@ -21,6 +21,18 @@ struct OrderSheet {
 
 struct SaleList {
   static constexpr std::string_view path = "scenes.sc_sale_list";
+};
+
+// Of the sale, only its id is used.
+struct Voucher {
+  static constexpr std::string_view path = "scenes.sc_voucher";
+  static Voucher read(const Json& params);
+
+  SaleInfo info;
+};
+
+struct Present {
+  static constexpr std::string_view path = "scenes.sc_present";
 };
 
 }  // namespace rovido::routes

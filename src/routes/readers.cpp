@@ -188,6 +188,7 @@ ChooseRegion ChooseRegion::read(const Json&) { return {}; }
 
 Order Order::read(const Json& params) { return withInfo<Order>(params); }
 OrderSheet OrderSheet::read(const Json& params) { return withInfo<OrderSheet>(params); }
+Voucher Voucher::read(const Json& params) { return withInfo<Voucher>(params); }
 
 Review Review::read(const Json& params) { return readParams<Review>(params, "user_id", &Review::user_id); }
 

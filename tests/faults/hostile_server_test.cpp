@@ -354,6 +354,17 @@ void orders(Walker& user) {
   user.pressText("check_voucher"), user.fillIn({"mina@example.com"}), user.pressText("send");
 }
 
+// The voucher screen: along its gallery, then an address sent from its dialog.
+void voucher(Walker& user) {
+  const Json ticket = Json::decode(R"({"id": "sale-4", "is_pre": "Y", "sale_state": "4"})");
+  user.network().answer("sendVoucher", Json::object({{"is_success", true}}));
+  user.open(routes::Voucher{SaleInfo::read(ticket)}), user.browse(3);
+  user.press("btn_email_a.png");
+  user.tap(Point{screen().centerX, screen().h * 0.35 - 10_h}), user.rest();
+  user.fillIn({"mina@example.com"}), user.submit(), user.rest();
+  user.press("전송");
+}
+
 // The purchase panel: an option at each level that the list offers, then each way to buy.
 void purchase(Walker& user) {
   user.openItem(ElementType::content, "moon-gate-house");
@@ -495,6 +506,7 @@ const Walk walks[] = {
     {"People", people},
     {"ProfilePicture", profilePicture},
     {"Orders", orders},
+    {"Voucher", voucher},
     {"CheckIns",
      [](Walker& user) {
        user.open(routes::NearCheckin{}), user.browse(1);

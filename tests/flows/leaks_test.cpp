@@ -1,3 +1,4 @@
+#include "base/screen.h"
 #include "components/open_item.h"
 #include "desktop/options.h"
 #include "harness/headless_phone.h"
@@ -188,7 +189,7 @@ TEST(Leaks, TheReviewsAndThePeopleLeaveNothingBehind) {
   visitAHundredTimes(app, screens);
 }
 
-TEST(Leaks, TheOrderSheetAndTheOrderHistoryLeaveNothingBehind) {
+TEST(Leaks, TheOrderSheetTheOrderHistoryTheVoucherAndTheGiftScreenLeaveNothingBehind) {
   TestApp app;
   launchQuietly(app);
   const Json ticket = Json::decode(R"({"id": "sale-4", "content_id": "pottery-class", "is_pre": "Y",
@@ -197,6 +198,7 @@ TEST(Leaks, TheOrderSheetAndTheOrderHistoryLeaveNothingBehind) {
       "sale_info": [{"str_main_option": "Group", "price": 35000, "count": 2}]})");
   app.network().answer("getSaleList", Json::object({{"sale_info", Json::array({ticket, ticket})}}));
   app.network().answer("getSaleDetail", Json::object({{"sale_info", ticket}}));
+  app.network().answer("sendVoucher", Json::object({{"is_success", false}}));  // no alert to close
   const SaleInfo sale = SaleInfo::read(ticket);
 
   const std::vector<Visit> screens = {
@@ -215,6 +217,20 @@ TEST(Leaks, TheOrderSheetAndTheOrderHistoryLeaveNothingBehind) {
          app.app().go(routes::SaleList{});
          app.rest();
          app.press("Pottery");
+       }},
+      {"voucher", [&](TestApp& app) { app.app().go(routes::Voucher{sale}); }},
+      {"gift screen", [&](TestApp& app) { app.app().go(routes::Present{}); }},
+      {"voucher's dialog",
+       [&](TestApp& app) {
+         app.app().go(routes::Voucher{sale});
+         app.rest();
+         app.press("btn_email_a.png");
+         app.tap(Point{screen().centerX, screen().h * 0.35 - 10_h});
+         app.rest();
+         app.type("mina@example.com");
+         app.submit();
+         app.rest();
+         app.press("전송");
        }},
   };
   visitAHundredTimes(app, screens);
