@@ -10,6 +10,7 @@
 #include "ui/images.h"
 #include "ui/list_view.h"
 #include "ui/native_displays.h"
+#include "ui/overlay.h"
 #include "ui/text_fitting.h"
 
 namespace rovido {
@@ -240,6 +241,21 @@ class InfoDialog final : public Group {
   InlineTextBox* field_ = nullptr;
 };
 
+// ---- A back-key action of the panel's, held until it runs or the panel takes it back.
+
+class BackKeyHolder final : public Overlay {
+ public:
+  BackKeyHolder(Group& parent, Action action) : Overlay(parent), action_(std::move(action)) {}
+
+ private:
+  void onBackKey() override {
+    run(action_);
+    hide();
+  }
+
+  Action action_;
+};
+
 // ---- The whole: the bar and the panel, which holds the choice list.
 
 class SaleFrameManager final : public Group {
@@ -298,7 +314,7 @@ class SaleFrameManager final : public Group {
     tab_ = &newButton(panel_, G_IMG_DIR + "travel_detail/btn_option_hide.png",
                       G_IMG_DIR + "travel_detail/btn_option_hide.png", [this] {
                         hide();
-                        if (app_.ui.currentScene) app_.ui.currentScene->removeBackKeyAction();
+                        removeLastBackKeyAction();
                       });
     tab_->place(Anchor::bottom, {screen().centerX, areaTop()});
   }
@@ -385,7 +401,7 @@ class SaleFrameManager final : public Group {
 
   void show() {
     if (!requireMember(app_)) return;
-    upKey_ = app_.ui.addBackKeyAction([this] { hide(); });
+    addBackKeyAction([this] { hide(); });
     slide_.cancel();
     slide_ = panel_.transitionTo({.y = 0, .time = 300ms, .easing = easing::outExpo});
   }
@@ -393,6 +409,22 @@ class SaleFrameManager final : public Group {
   void hide() {
     slide_.cancel();
     slide_ = panel_.transitionTo({.y = hiddenY(), .time = 300ms, .easing = easing::outQuart});
+  }
+
+  // ---- The back key. Only the panel adds actions to its screen while the tab can be reached, so the last
+  // of them is the panel's own.
+
+  void addBackKeyAction(Action action) {
+    std::erase_if(holders_, [](const Weak<BackKeyHolder>& holder) { return !holder || !holder->isOpen(); });
+    holders_.emplace_back(add<BackKeyHolder>(std::move(action)));
+  }
+
+  // The newest, which need not be the one that hides the panel.
+  void removeLastBackKeyAction() {
+    std::erase_if(holders_, [](const Weak<BackKeyHolder>& holder) { return !holder || !holder->isOpen(); });
+    if (holders_.empty()) return;
+    holders_.back()->hide();
+    holders_.pop_back();
   }
 
   // ---- Buying.
@@ -410,9 +442,9 @@ class SaleFrameManager final : public Group {
   void ask(bool is_pre) {
     auto& dialog = app_.ui.InputLayer.add<InfoDialog>(
         app_, *this, options_.placeholder, [this, is_pre](const std::string& text) { send(is_pre, text); });
-    dialogKeys_.push_back(app_.ui.addBackKeyAction([dialog = Weak<InfoDialog>(dialog)] {
+    addBackKeyAction([dialog = Weak<InfoDialog>(dialog)] {
       if (dialog) dialog->close();
-    }));
+    });
   }
 
   void send(bool is_pre, const std::string& necessary_info) {
@@ -442,8 +474,7 @@ class SaleFrameManager final : public Group {
   Text* txt_total_price_ = nullptr;
   purchase::BuyButtons* buttons_ = nullptr;
   Task slide_;
-  BackKeyAction upKey_;
-  std::vector<BackKeyAction> dialogKeys_;
+  std::vector<Weak<BackKeyHolder>> holders_;  // oldest first
 };
 
 }  // namespace
