@@ -57,6 +57,7 @@ SaleOption SaleOption::read(const Json& json) {
           .name_sub = json["name_sub"].text(),
           .price = json["price"].number().value_or(0),
           .state = json["state"].isTrue(),
+          .state_set = json["state"].isSet(),
           .image_option = json["image_option"].texts(),
           .sub_option = json["sub_option"].list(read)};
 }

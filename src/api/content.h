@@ -26,8 +26,9 @@ struct SaleOption {
 
   std::string name;
   std::string name_sub;
-  double price = 0;    // added to the price of the level above
-  bool state = false;  // on offer
+  double price = 0;        // added to the price of the level above
+  bool state = false;      // on offer
+  bool state_set = false;  // the older panel's test: present, and none of the server's words for nothing
   FirstThousand<std::string> image_option;
   FirstThousand<SaleOption> sub_option;
 };

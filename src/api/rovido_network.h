@@ -181,6 +181,9 @@ class RovidoNetwork final : public ApiClient {
   // rows go as JSON text.
   void order(const Id& content_id, const std::vector<SaleItem>& sale_data, bool is_pre,
              const std::optional<NecessaryInfo>& necessary_info, Reply<SaleInfo> reply);
+  // The older panel's order: rows by name, and what the seller asked for as one text.
+  void order(const Id& content_id, const std::vector<NamedSaleItem>& sale_data, bool is_pre,
+             const std::string& necessary_info, Reply<SaleInfo> reply);
   void bill(const Id& sale_id, const BillInfo& bill_info, Reply<SaleInfo> reply);
   // Without an `imp_uid` the field is left out.
   void billValidAndUpdate(const Id& sale_id, const std::optional<std::string>& imp_uid,

@@ -53,6 +53,10 @@ Json SaleItem::toJson() const {
                        {"price", price}});
 }
 
+Json NamedSaleItem::toJson() const {
+  return Json::object({{"main", main}, {"sub", sub}, {"price", price}, {"count", count}});
+}
+
 NecessaryInfo NecessaryInfo::read(const Json& json) {
   return {.check_in_date = readDate(json["check_in_date"]),
           .check_out_date = readDate(json["check_out_date"]),

@@ -25,6 +25,16 @@ struct SaleItem {
   double price = 0;            // of one; 0 when the server's is no number
 };
 
+// An order row of the older panel, which knows its options by their names only.
+struct NamedSaleItem {
+  Json toJson() const;
+
+  std::string main;
+  std::string sub;
+  double price = 0;  // of one
+  int count = 1;     // 1 to 99
+};
+
 // What the seller needs before an order: the booking form fills it in, the sale carries it back.
 struct NecessaryInfo {
   static NecessaryInfo read(const Json& json);

@@ -48,6 +48,7 @@
 #include "scenes/mypage/my_stamp.h"
 #include "scenes/mypage/mypage.h"
 #include "scenes/order/checkout.h"
+#include "scenes/order/older_hosts.h"
 #include "scenes/order/order_sheet.h"
 #include "scenes/order/present.h"
 #include "scenes/order/sale_list.h"
@@ -133,6 +134,8 @@ void addScreens(Services& app) {
   screen<TravelGoods, scenes::TravelGoods>(app);
   screen<TravelGoodsDetail, scenes::TravelGoodsDetail>(app);
   screen<Order, scenes::Checkout>(app);
+  screen<SaleFrameManager, scenes::OlderPanelHost>(app);
+  screen<PopSaleNecessary, scenes::OlderFormHost>(app);
   screen<SearchEngine, scenes::SearchEngine>(app);
   screen<SearchMore, scenes::SearchMore>(app);
   screen<ChooseRegion, scenes::ChooseRegion>(app);

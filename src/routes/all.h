@@ -11,6 +11,7 @@
 #include "routes/home.h"
 #include "routes/map.h"
 #include "routes/mypage.h"
+#include "routes/older.h"
 #include "routes/order.h"
 #include "routes/pages.h"
 #include "routes/review.h"
@@ -40,6 +41,8 @@ using All =
          // mypage.h, order.h
          Mypage, UserHome, Follower, Following, Archive, ArchiveStamp, ArchiveCourse, ArchiveContent,
          Analysis, AnalysisStep1, AnalysisStep2, Order, OrderSheet, SaleList, Voucher, Present,
+         // older.h
+         SaleFrameManager, PopSaleNecessary,
          // pages.h, review.h
          Webview, InfoDetail, WeblinkDetail, Review, TravelReview, ReviewDetail, ReviewInterestList,
          WriteComment, WriteReview, ModifyReview,

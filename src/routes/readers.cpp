@@ -8,6 +8,7 @@
 #include "routes/home.h"
 #include "routes/map.h"
 #include "routes/mypage.h"
+#include "routes/older.h"
 #include "routes/order.h"
 #include "routes/pages.h"
 #include "routes/review.h"
@@ -33,6 +34,12 @@ void readValue(const Json& json, Sort& value) {
   value = readCode(
       json, {{"latest", Sort::latest}, {"local", Sort::local}, {"price", Sort::price}, {"hit", Sort::hit}},
       value);
+}
+
+void readValue(const Json& json, Date& value) {
+  value = {.year = json["year"].integer(value.year),
+           .month = json["month"].integer(value.month),
+           .day = json["day"].integer(value.day)};
 }
 
 template <Record T>
@@ -189,6 +196,16 @@ ChooseRegion ChooseRegion::read(const Json&) { return {}; }
 Order Order::read(const Json& params) { return withInfo<Order>(params); }
 OrderSheet OrderSheet::read(const Json& params) { return withInfo<OrderSheet>(params); }
 Voucher Voucher::read(const Json& params) { return withInfo<Voucher>(params); }
+
+SaleFrameManager SaleFrameManager::read(const Json& params) {
+  return readParams<SaleFrameManager>(params, "sale_option", &SaleFrameManager::sale_option, "sale_type",
+                                      &SaleFrameManager::sale_type, "is_needs", &SaleFrameManager::is_needs,
+                                      "placeholder", &SaleFrameManager::placeholder, "content_id",
+                                      &SaleFrameManager::content_id);
+}
+PopSaleNecessary PopSaleNecessary::read(const Json& params) {
+  return readParams<PopSaleNecessary>(params, "booking_limit_date", &PopSaleNecessary::booking_limit_date);
+}
 
 Review Review::read(const Json& params) { return readParams<Review>(params, "user_id", &Review::user_id); }
 

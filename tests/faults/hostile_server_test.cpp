@@ -30,6 +30,7 @@
 #include "routes/home.h"
 #include "routes/map.h"
 #include "routes/mypage.h"
+#include "routes/older.h"
 #include "routes/order.h"
 #include "routes/review.h"
 #include "routes/search.h"
@@ -380,6 +381,26 @@ void purchase(Walker& user) {
   user.back();
 }
 
+// The older panel on its own screen: a row, the information dialog and a booking request.
+void olderPanel(Walker& user) {
+  user.network().answer("order", Json::decode(R"({"sale_info": {"id": "sale-9", "is_pre": "N"}})"));
+  user.network().answer("getSaleDetail", Json::decode(R"({"sale_info": {"id": "sale-9", "is_pre": "N",
+      "sale_state": "0", "sale_info": [{"str_main_option": "Deck", "price": 12000, "count": 1}]}})"));
+  user.open(routes::SaleFrameManager::read(Json::decode(R"({"sale_option": [{"name": "Deck", "price": 10000,
+      "state": true, "sub_option": [{"name": "Adult", "price": 2000, "state": true}]}], "sale_type": 2,
+      "is_needs": true, "placeholder": "Names", "content_id": "boat-trip"})")));
+  user.pressText("label_buy");
+  const double areaTop = screen().h - 130_h - 490_h;
+  const Point firstChoice{screen().centerX, areaTop + 30_h + 55_h + 45_h};
+  for (const double selector : {60_h, 140_h}) {
+    user.tap(Point{screen().centerX, areaTop + selector}), user.rest();
+    user.tap(firstChoice), user.rest();
+  }
+  user.pressText("btn_after_buy");
+  user.fillIn({"Mina, 2 people"});
+  user.pressText("order_required_submit");
+}
+
 // The payment road of mina's sale that waits for payment: the payment request, the page's result and the
 // fresh sale, each answer spoiled in turn.
 void payment(Walker& user) {
@@ -507,6 +528,7 @@ const Walk walks[] = {
     {"ProfilePicture", profilePicture},
     {"Orders", orders},
     {"Voucher", voucher},
+    {"OlderPanel", olderPanel},
     {"CheckIns",
      [](Walker& user) {
        user.open(routes::NearCheckin{}), user.browse(1);

@@ -7,6 +7,7 @@
 #include "routes/chat.h"
 #include "routes/content.h"
 #include "routes/mypage.h"
+#include "routes/older.h"
 #include "routes/order.h"
 #include "routes/review.h"
 #include "routes/search.h"
@@ -362,6 +363,38 @@ TEST(Leaks, TheRoadToBuyingLeavesNothingBehind) {
          app.press("Morning");
          app.press(app.message("btn_pre_buy"));
          app.press(app.message("yes"));
+       }},
+  };
+  visitAHundredTimes(app, screens);
+}
+
+TEST(Leaks, TheOlderPanelAndTheOlderFormLeaveNothingBehind) {
+  TestApp app;
+  launchQuietly(app);
+  const auto panel = routes::SaleFrameManager::read(Json::decode(R"({"sale_option": [{"name": "Deck",
+      "price": 10000, "state": true, "sub_option": [{"name": "Adult", "price": 2000, "state": true}]}],
+      "is_needs": true, "placeholder": "Names", "content_id": "boat-trip"})"));
+  const auto tapOption = [](TestApp& app, double fromAreaTop) {
+    app.tap(Point{screen().centerX, screen().h - 130_h - 490_h + fromAreaTop});
+    app.rest();
+  };
+  const std::vector<Visit> screens = {
+      {"the older panel and its dialog",
+       [&](TestApp& app) {
+         app.app().go(panel);
+         app.rest();
+         app.press(app.message("label_buy"));
+         tapOption(app, 60_h);
+         app.press("Deck");
+         tapOption(app, 140_h);
+         app.press("Adult");
+         app.press(app.message("btn_after_buy"));
+       }},
+      {"the older form and its picker",
+       [&](TestApp& app) {
+         app.app().go(routes::PopSaleNecessary{});
+         app.rest();
+         app.press("YYYY/MM/DD");
        }},
   };
   visitAHundredTimes(app, screens);

@@ -15,6 +15,18 @@ void RovidoNetwork::order(const Id& content_id, const std::vector<SaleItem>& sal
        std::move(reply), recordAt<SaleInfo>("sale_info"));
 }
 
+void RovidoNetwork::order(const Id& content_id, const std::vector<NamedSaleItem>& sale_data, bool is_pre,
+                          const std::string& necessary_info, Reply<SaleInfo> reply) {
+  std::vector<Json> rows;
+  for (const NamedSaleItem& row : sale_data) rows.push_back(row.toJson());
+  call({"order",
+        {{"is_pre", is_pre},
+         {"content_id", content_id},
+         {"necessary_info", Json(necessary_info)},
+         {"sale_data", Json::array(rows)}}},
+       std::move(reply), recordAt<SaleInfo>("sale_info"));
+}
+
 void RovidoNetwork::bill(const Id& sale_id, const BillInfo& bill_info, Reply<SaleInfo> reply) {
   call({"bill", {{"sale_id", sale_id}, {"bill_info", bill_info.toJson()}}}, std::move(reply),
        recordAt<SaleInfo>("sale_info"));

@@ -115,9 +115,11 @@ double OrderRows::rowsHeight() const {
 void OrderRows::align(bool animated) {
   if (orders.empty()) return;
   double top = 0;
-  const Weak<OrderRow> newest =
-      options_.newest == OrderRowsOptions::Newest::first ? orders.front() : orders.back();
-  for (const Weak<OrderRow>& row : orders) {
+  // Top to bottom, the newest first.
+  std::vector<Weak<OrderRow>> shown = orders;
+  if (options_.newest == OrderRowsOptions::Newest::last) std::ranges::reverse(shown);
+  const Weak<OrderRow> newest = shown.front();
+  for (const Weak<OrderRow>& row : shown) {
     if (!row) continue;
     row->setAnchor(Anchor::topLeft);
     const Point place{0, top};
@@ -136,6 +138,53 @@ void OrderRows::rowLeft(OrderRow& row) {
   row.remove();
   align(false);
   rowChanged();
+}
+
+// ---- A selector.
+
+namespace {
+
+Size selectorSize() { return {600_w, 60_h}; }
+constexpr Color frameGrey = grey(220);
+
+}  // namespace
+
+Selector::Selector(Group& parent, Services& app, int level, Action onTap)
+    : Group(parent),
+      level(level),
+      app_(app),
+      frame_(add<Rectangle>(selectorSize(), white)),
+      arrow_(newImage(*this, G_IMG_DIR + "travel_detail/icon_option_arrow_a.png")),
+      arrowOn_(newImage(*this, G_IMG_DIR + "travel_detail/icon_option_arrow_b.png")) {
+  setAnchor(Anchor::center);
+  arrow_.place(Anchor::right, {selectorSize().width / 2 - 20_w, 0});
+  arrowOn_.place(Anchor::right, {selectorSize().width / 2 - 20_w, 0});
+  setAction(frame_, std::move(onTap));
+  reset();
+}
+
+void Selector::reset() {
+  selected_index.reset();
+  setText(app_.getMessage("choose_select_option"));
+  disable();
+}
+
+void Selector::setText(const std::string& text) {
+  if (text_) text_->remove();
+  text_ = &getFixWidthText(*this, {.text = text,
+                                   .width = selectorSize().width - 60_w - arrow_.width(),
+                                   .fontSize = 15,
+                                   .min_fontSize = 11,
+                                   .align = Align::left,
+                                   .color = COLOR::TITLE_COLOR});
+  text_->place(Anchor::left, {-selectorSize().width / 2 + 20_w, 0});
+}
+
+void Selector::setHighlight(bool on) {
+  highlighted_ = on;
+  frame_.setStroke(on ? COLOR::PRIMARY_DEEP : frameGrey, 2);
+  arrow_.setVisible(!on);
+  arrowOn_.setVisible(on);
 }
 
 // ---- The buy buttons.
@@ -221,21 +270,9 @@ struct Purchase {
 void sendOrder(const std::shared_ptr<Purchase>& purchase, std::optional<NecessaryInfo> record) {
   if (!purchase->owner) return;
   Services& app = purchase->app;
-  Group& owner = *purchase->owner;
-  auto held = std::make_shared<Hold>(app.LoadingLayer.hold());
-  app.RVN.order(
-      purchase->content.id, purchase->rows(), purchase->is_pre, record,
-      {.owner = owner, .onOk = [&app, &owner, held, is_pre = purchase->is_pre](const SaleInfo& sale) {
-         if (is_pre) {
-           held->release();
-           app.go(routes::Order{.info = sale}, {.tran = Transition::upOveray});
-           return;
-         }
-         app.RVN.getSaleDetail(sale.id, {.owner = owner, .onOk = [&app, held](const SaleInfo& detail) {
-                                           app.go(routes::OrderSheet{.info = detail},
-                                                  {.tran = Transition::upOveray, .hold = std::move(*held)});
-                                         }});
-       }});
+  placeOrder(*purchase->owner, app, purchase->is_pre, [&app, purchase, record](Reply<SaleInfo> reply) {
+    app.RVN.order(purchase->content.id, purchase->rows(), purchase->is_pre, record, std::move(reply));
+  });
 }
 
 Group& confirmation(Services& app) {
@@ -254,6 +291,25 @@ Group& confirmation(Services& app) {
 
 }  // namespace
 
+void placeOrder(Group& owner, Services& app, bool is_pre, const std::function<void(Reply<SaleInfo>)>& send) {
+  auto held = std::make_shared<Hold>(app.LoadingLayer.hold());
+  send({.owner = owner, .onOk = [&app, &owner, held, is_pre](const SaleInfo& sale) {
+          if (is_pre) {
+            held->release();
+            app.go(routes::Order{.info = sale}, {.tran = Transition::upOveray});
+            return;
+          }
+          app.RVN.getSaleDetail(sale.id, {.owner = owner, .onOk = [&app, held](const SaleInfo& detail) {
+                                            app.go(routes::OrderSheet{.info = detail},
+                                                   {.tran = Transition::upOveray, .hold = std::move(*held)});
+                                          }});
+        }});
+}
+
+void confirmDirectPurchase(Group& owner, Services& app, Action then) {
+  showCustomConfirm(owner, {.obj = confirmation(app), .okCallBack = std::move(then)});
+}
+
 void buy(Group& owner, Services& app, BuyOptions options) {
   auto purchase = std::make_shared<Purchase>(
       Purchase{app, owner, options.content, options.is_pre, std::move(options.rows)});
@@ -266,7 +322,7 @@ void buy(Group& owner, Services& app, BuyOptions options) {
     sendOrder(purchase, std::nullopt);
   };
   if (!options.is_pre) return afterConfirmation();
-  showCustomConfirm(owner, {.obj = confirmation(app), .okCallBack = afterConfirmation});
+  confirmDirectPurchase(owner, app, afterConfirmation);
 }
 
 }  // namespace rovido::purchase

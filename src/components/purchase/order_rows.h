@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "api/content.h"
+#include "api/reply.h"
 #include "api/sale.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
@@ -56,7 +57,7 @@ class OrderRow : public Group {
 struct OrderRowsOptions {
   // The older panel knows a row by its names, this one by the positions picked.
   enum class Identity { byPosition, byName };
-  // And shows the oldest first.
+  // And keeps the oldest first. Either way the newest row is shown at the top.
   enum class Newest { first, last };
 
   Identity identity = Identity::byPosition;
@@ -83,7 +84,7 @@ class OrderRows final : public Group {
   double rowsHeight() const;
   void align(bool animated = false);
 
-  std::vector<Weak<OrderRow>> orders;  // in the order shown
+  std::vector<Weak<OrderRow>> orders;  // in the order kept
 
  private:
   friend class OrderRow;
@@ -125,6 +126,33 @@ class BuyButtons final : public Group {
   bool enabled_ = false;
 };
 
+// A selector of an option level: a framed box 600 by 60 units with the picked name, or the prompt, and an
+// arrow that is lit while the selector is the one to use next. Anchored at its centre.
+class Selector final : public Group {
+ public:
+  Selector(Group& parent, Services& app, int level, Action onTap);
+
+  void enable() { setHighlight(true); }
+  void disable() { setHighlight(false); }
+  bool isHighlighted() const { return highlighted_; }
+  // No pick, the prompt, and not lit.
+  void reset();
+  void setText(const std::string& text);
+
+  const int level;
+  std::optional<int> selected_index;
+
+ private:
+  void setHighlight(bool on);
+
+  Services& app_;
+  Rectangle& frame_;
+  Text* text_ = nullptr;
+  Image& arrow_;
+  Image& arrowOn_;
+  bool highlighted_ = false;
+};
+
 // Asks for the booking record where the content needs one, and answers once, only when the user gave it.
 using AskNeeds =
     std::function<void(const ContentInfo& content, std::function<void(const NecessaryInfo&)> then)>;
@@ -140,6 +168,13 @@ struct BuyOptions {
 // booking record, `order` under the loading overlay, and for a booking request its detail, during which the
 // overlay stays up until the order sheet has opened, so that a second tap cannot book twice.
 void buy(Group& owner, Services& app, BuyOptions options);
+
+// The two steps of `buy` that every panel shares. The confirmation of a direct purchase, on top of `owner`:
+// `then` runs after its `yes`.
+void confirmDirectPurchase(Group& owner, Services& app, Action then);
+// `send` puts the order to the server with the reply given; the overlay covers it, and the new order's
+// screen opens on the answer.
+void placeOrder(Group& owner, Services& app, bool is_pre, const std::function<void(Reply<SaleInfo>)>& send);
 
 }  // namespace purchase
 }  // namespace rovido

@@ -35,61 +35,7 @@ Image& addShadow(Group& parent, double bottom) {
   return shadow;
 }
 
-// ---- A selector: a framed box with the picked name, or the prompt, and an arrow.
-
-class Selector final : public Group {
- public:
-  Selector(Group& parent, Services& app, int level, Action onTap)
-      : Group(parent),
-        level(level),
-        app_(app),
-        frame_(add<Rectangle>(selectorSize(), white)),
-        arrow_(newImage(*this, G_IMG_DIR + "travel_detail/icon_option_arrow_a.png")),
-        arrowOn_(newImage(*this, G_IMG_DIR + "travel_detail/icon_option_arrow_b.png")) {
-    setAnchor(Anchor::center);
-    arrow_.place(Anchor::right, {selectorSize().width / 2 - 20_w, 0});
-    arrowOn_.place(Anchor::right, {selectorSize().width / 2 - 20_w, 0});
-    setAction(frame_, std::move(onTap));
-    reset();
-  }
-
-  void enable() { setHighlight(true); }
-  void disable() { setHighlight(false); }
-  bool isHighlighted() const { return highlighted_; }
-  void reset() {
-    selected_index.reset();
-    setText(app_.getMessage("choose_select_option"));
-    disable();
-  }
-  void setText(const std::string& text) {
-    if (text_) text_->remove();
-    text_ = &getFixWidthText(*this, {.text = text,
-                                     .width = selectorSize().width - 60_w - arrow_.width(),
-                                     .fontSize = 15,
-                                     .min_fontSize = 11,
-                                     .align = Align::left,
-                                     .color = COLOR::TITLE_COLOR});
-    text_->place(Anchor::left, {-selectorSize().width / 2 + 20_w, 0});
-  }
-
-  const int level;
-  std::optional<int> selected_index;
-
- private:
-  void setHighlight(bool on) {
-    highlighted_ = on;
-    frame_.setStroke(on ? COLOR::PRIMARY_DEEP : frameGrey, 2);
-    arrow_.setVisible(!on);
-    arrowOn_.setVisible(on);
-  }
-
-  Services& app_;
-  Rectangle& frame_;
-  Text* text_ = nullptr;
-  Image& arrow_;
-  Image& arrowOn_;
-  bool highlighted_ = false;
-};
+using purchase::Selector;
 
 // ---- A choice list over the panel: the nodes of one level, of which those on offer can be picked.
 
