@@ -108,6 +108,27 @@ std::pair<std::string, std::string> namesOf(const Query& query, const Json& tree
   return {names[0], sub};
 }
 
+// The older panel names its two levels, as the caller's language shows them; a third is never reached. The
+// positions of the named nodes, and their price.
+std::pair<std::vector<int>, long> pickOfNames(const Query& query, const Json& tree, const Json& row) {
+  std::vector<int> positions;
+  long price = 0;
+  const Json* level = &tree;
+  for (const char* field : {"main", "sub"}) {
+    const auto name = row.find(field);
+    if (!level || name == row.end() || !name->is_string()) refuseOption();
+    const auto node = std::ranges::find_if(*level, [&](const Json& node) {
+      return node.is_object() && query.say(node.value("name", "")) == *name;
+    });
+    const auto nodePrice = node != level->end() ? priceOf(*node) : std::nullopt;
+    if (node == level->end() || !isOffered(*node) || !nodePrice) refuseOption();
+    positions.push_back(static_cast<int>(node - level->begin()) + 1);
+    price += *nodePrice;
+    level = below(*node);
+  }
+  return {positions, price};
+}
+
 Sale& ownSale(Call& call) {
   Sale* sale = call.store.sale(call["sale_id"]);
   if (sale && sale->user == call.userId()) return *sale;
@@ -147,6 +168,11 @@ std::optional<std::tm> dateIn(const Json& record, const char* field) {
 std::string bookingOf(const Call& call, const Item& content) {
   const auto refuse = [](const char* text) { throw Refusal{text}; };
   const Json record = Json::parse(call["necessary_info"], nullptr, false);
+  // The older panel asks for one free text, or sends "-".
+  if (record.is_string() && trimmed(record.get<std::string>()) != "-" &&
+      !trimmed(record.get<std::string>()).empty()) {
+    return Json{{"other_request", record.get<std::string>()}}.dump();
+  }
   if (!record.is_object() || record.empty()) {
     refuse(
         "예약 정보를 입력해 주세요.|Please fill in the booking form.|予約情報を入力してください。|"
@@ -225,9 +251,13 @@ Json order(Call& call) {
           "수량은 1개에서 99개까지입니다.|Each option takes 1 to "
           "99.|数量は1〜99までです。|数量须在1到99之间。"};
     }
-    SaleRow kept{.count = count->get<int>(),
-                 .price = priceOfPick(treeOf(terms), row.value("selected_index", Json()))};
-    kept.picked = row.at("selected_index").get<std::vector<int>>();
+    SaleRow kept{.count = count->get<int>()};
+    if (row.contains("selected_index")) {
+      kept.price = priceOfPick(treeOf(terms), row["selected_index"]);
+      kept.picked = row["selected_index"].get<std::vector<int>>();
+    } else {
+      std::tie(kept.picked, kept.price) = pickOfNames(call, treeOf(terms), row);
+    }
     sale.total += kept.price * kept.count;
     sale.rows.push_back(std::move(kept));
   }

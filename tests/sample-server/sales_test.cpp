@@ -116,6 +116,31 @@ TEST_F(Sales, ReckonsNamesAndPricesFromItsOwnOptionsAtEachDepth) {
   EXPECT_EQ(korean["state_name"], "결제 대기");
 }
 
+// The older panel names its two levels, and asks for one free text.
+TEST_F(Sales, TakesTheOlderPanelsRowsByTheirNames) {
+  const Json older =
+      Json::array({Json{{"main", "Ondol room"}, {"sub", "Weekend"}, {"price", 1}, {"count", 2}}});
+  const Json sale = order(orderOf("moon-gate-house", older, "N", "Two of us, late"));
+  EXPECT_EQ(sale["sale_info"][0]["str_sub_option"], "Weekend");
+  EXPECT_EQ(sale["sale_info"][0]["selected_index"], Json({1, 2}));
+  EXPECT_EQ(sale["total_price"], 2 * 93000);  // its own price, not the one sent
+  EXPECT_EQ(sale["necessary_info"]["other_request"], "Two of us, late");
+
+  EXPECT_EQ(order(orderOf("pottery-class",
+                          Json::array({Json{{"main", "Join a group"}, {"sub", "Afternoon"}, {"count", 1}}}),
+                          "Y", "-"))["total_price"],
+            40000);
+  for (const Json& row :
+       {Json{{"main", "Ondol room"}, {"sub", "Monday"}, {"count", 1}},
+        Json{{"main", "Ondol room"}, {"count", 1}}, Json{{"sub", "Weekend"}, {"count", 1}}}) {
+    EXPECT_EQ(phone.post("order", orderOf("moon-gate-house", Json::array({row}), "N", "Late"))["message"],
+              "That option is not offered.")
+        << row.dump();
+  }
+  EXPECT_EQ(phone.post("order", orderOf("moon-gate-house", older, "N", "-"))["message"],
+            "Please fill in the booking form.");
+}
+
 TEST_F(Sales, AnOrderStartsInItsKindsFirstStateAndCarriesTheWholeRecord) {
   const Json bought = order(orderOf("pottery-class", Json::array({row({1, 1}, 2)})));
   EXPECT_EQ(bought["is_pre"], "Y");
