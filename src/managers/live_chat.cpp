@@ -16,6 +16,8 @@ std::unique_ptr<LiveChat> LiveChat::newConnect(const RelayDeps& deps, const Rela
     deps.log("ERROR CHANNEL NOT SETTING");
     return nullptr;
   }
+  // A build that names no relay asks nothing of one.
+  if (!relay::isComplete(deps, relay)) return nullptr;
   return std::make_unique<LiveChat>(deps, relay, user, std::move(options));
 }
 

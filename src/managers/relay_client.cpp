@@ -20,6 +20,12 @@ std::string withUser(std::string_view start, const UserInfo& user, std::string_v
 
 }  // namespace
 
+bool isComplete(const RelayDeps& deps, const RelayAddress& address) {
+  if (!address.server.empty() && address.port > 0) return true;
+  deps.log("Parlox requires server and port to be specified");
+  return false;
+}
+
 Commands parloxCommands() {
   return {
       .subscribe = [](const std::string& channel) { return "__SUBSCRIBE__" + channel + "__ENDSUBSCRIBE__"; },
@@ -227,18 +233,12 @@ void RelayClient::cutFrames() {
 }
 
 std::unique_ptr<Parlox> Parlox::make(const RelayDeps& deps, RelayAddress address) {
-  if (address.server.empty() || address.port <= 0) {
-    deps.log("Parlox requires server and port to be specified");
-    return nullptr;
-  }
+  if (!relay::isComplete(deps, address)) return nullptr;
   return std::make_unique<Parlox>(deps, std::move(address));
 }
 
 std::unique_ptr<MySocket> MySocket::make(const RelayDeps& deps, RelayAddress address, const UserInfo& user) {
-  if (address.server.empty() || address.port <= 0) {
-    deps.log("Parlox requires server and port to be specified");
-    return nullptr;
-  }
+  if (!relay::isComplete(deps, address)) return nullptr;
   return std::make_unique<MySocket>(deps, std::move(address), user);
 }
 

@@ -48,6 +48,9 @@ struct Commands {
   std::function<std::string()> resume;
 };
 
+// False, after a line in the log, for an address without a server or a port.
+bool isComplete(const RelayDeps& deps, const RelayAddress& address);
+
 Commands parloxCommands();
 // Naming the user by the id it has when the command goes.
 Commands userCommands(const UserInfo& user);

@@ -38,6 +38,14 @@ TEST(Options, ABadOptionGetsOneLineAndStatusTwo) {
       {"", R"({"mapHost": "file:///etc"})"},
       {"", R"({"autoAdvanceBookingsSeconds": "30"})"},
       {"", R"({"autoAdvanceBookingsSeconds": -1})"},
+      {"", R"({"chatRelayHost": "tcp://relay.example.com"})"},
+      {"", R"({"chatRelayHost": "relay.example.com:1337"})"},
+      {"", R"({"chatRelayHost": "relay..example.com"})"},
+      {"", R"({"chatRelayHost": 7})"},
+      {"", R"({"chatRelayPort": "1337"})"},
+      {"", R"({"chatRelayPort": 0})"},
+      {"", R"({"chatRelayPort": 65536})"},
+      {"", R"({"chatRelayPort": 13.5})"},
   };
   const auto expectRefused = [](const std::variant<Options, EarlyExit>& parsed) {
     const auto* early = std::get_if<EarlyExit>(&parsed);
@@ -77,6 +85,24 @@ TEST(Options, EachServerHasItsOwnFolderAndOnlyTheHostsThatAreNamed) {
   EXPECT_EQ(one.settings.mapHost, "https://maps.example.com");
   EXPECT_EQ(one.settings.analyticsHost, "");
   EXPECT_EQ(sample.settingsForSampleServer("http://127.0.0.1:1").analyticsHost, "http://127.0.0.1:1");
+}
+
+TEST(Options, TheChatRelayIsABareHostAndAPortOrTheSampleServersOwn) {
+  const auto relayOf = [](const char* config) {
+    const BuildSettings settings = std::get<Options>(parse("--server api.example.com", config)).settings;
+    return std::pair(settings.chatRelayHost, settings.chatRelayPort);
+  };
+  EXPECT_EQ(relayOf(R"({"chatRelayHost": "relay.example.com"})"),
+            std::pair(std::string("relay.example.com"), 1337));
+  EXPECT_EQ(relayOf(R"({"chatRelayHost": "10.0.0.7", "chatRelayPort": 4000})"),
+            std::pair(std::string("10.0.0.7"), 4000));
+  EXPECT_EQ(relayOf(R"({"chatRelayHost": "::1"})").first, "::1");
+  EXPECT_EQ(relayOf("").first, "");  // a server of one's own has no relay unless it is named
+
+  const BuildSettings sample =
+      std::get<Options>(parse("")).settingsForSampleServer("http://127.0.0.1:4711", 4712);
+  EXPECT_EQ(sample.chatRelayHost, "127.0.0.1");
+  EXPECT_EQ(sample.chatRelayPort, 4712);
 }
 
 TEST(Options, OnlyTheDriverTakesADayToStartItsClockOn) {

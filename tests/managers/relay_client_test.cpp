@@ -233,7 +233,10 @@ TEST_F(RelayClientTest, TheChatConnectionSendsChatRecords) {
   UserInfo user;
   user.user_id = {"41", true};
   EXPECT_EQ(LiveChat::newConnect(deps, {"relay.test", 1337}, user, {}), nullptr);
-  EXPECT_THAT(logged, ElementsAre("ERROR CHANNEL NOT SETTING"));
+  EXPECT_EQ(LiveChat::newConnect(deps, {"", 1337}, user, {.channel = {"7", true}}), nullptr);
+  EXPECT_THAT(logged,
+              ElementsAre("ERROR CHANNEL NOT SETTING", "Parlox requires server and port to be specified"));
+  EXPECT_TRUE(sockets.attempts().empty());
 
   std::vector<ChatMessage> received;
   auto chat = LiveChat::newConnect(
