@@ -36,6 +36,7 @@ Group& newBubbleBody(Group& parent, const BubbleBodyOptions& options) {
   const myText::Options look{.width = options.width, .lineSpace = 2, .color = CHAT_TEXT, .size = 12};
   auto& text = myText::newText(body, options.text, look);
   const Size size = textSize(text);
+  text.bg.setWidth(size.width);  // the text's room is as wide as its lines, not as the wrap
   rect.setSize({size.width + options.padding.width, size.height + options.padding.height});
   rect.place(Anchor::topLeft, {});
   // The text's own left edge stands where its lines begin.

@@ -18,9 +18,8 @@ inline constexpr Color CHAT_TIME = grey(170);
 
 struct BubbleBodyOptions {
   std::string text;
-  double width = 0;              // where the text wraps
-  bool keepsShortLines = false;  // a text that fits stays on one line, as wide as it is
-  Size padding;                  // the rectangle beyond the text, in all
+  double width = 0;  // where the text wraps
+  Size padding;      // the rectangle beyond the text, in all
   bool own = false;
 };
 

@@ -12,7 +12,7 @@ RelayAddress chatRelay(const BuildSettings& settings) {
 
 std::unique_ptr<LiveChat> LiveChat::newConnect(const RelayDeps& deps, const RelayAddress& relay,
                                                const UserInfo& user, Options options) {
-  if (!options.channel) {
+  if (!options.channel || !relay::isChannelName(options.channel.text)) {
     deps.log("ERROR CHANNEL NOT SETTING");
     return nullptr;
   }

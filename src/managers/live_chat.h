@@ -24,8 +24,8 @@ class LiveChat final {
     std::function<void(const ChatMessage&)> receiveCallBack;
   };
 
-  // None, after a line in the log, without a channel or a relay. The connection is made even when the
-  // subscribe fails; its first later command tries again.
+  // None, after a line in the log, without a channel that can be named to the relay, or without a relay. The
+  // connection is made even when the subscribe fails; its first later command tries again.
   static std::unique_ptr<LiveChat> newConnect(const RelayDeps& deps, const RelayAddress& relay,
                                               const UserInfo& user, Options options);
 

@@ -20,6 +20,10 @@ std::string withUser(std::string_view start, const UserInfo& user, std::string_v
 
 }  // namespace
 
+bool isChannelName(const std::string& channel) {
+  return channel.find("__") == std::string::npos && channel.find_first_of("\r\n") == std::string::npos;
+}
+
 bool isComplete(const RelayDeps& deps, const RelayAddress& address) {
   if (!address.server.empty() && address.port > 0) return true;
   deps.log("Parlox requires server and port to be specified");
@@ -88,6 +92,7 @@ void RelayClient::connected(Sockets::Connection& connection) {
 void RelayClient::subscribed(bool succeeded) {
   const Lifetime alive(*this);
   auto waiting = std::exchange(waiting_, {});
+  waitingBytes_ = 0;
   if (succeeded) {
     state_ = State::connected;
     write(commands_.subscribe(channel_));
@@ -108,7 +113,15 @@ bool RelayClient::command(std::string bytes) {
       reconnect();
       return false;
     case State::connecting:
-    case State::waitingToWrite: waiting_.push_back(std::move(bytes)); return true;
+    case State::waitingToWrite:
+      waitingBytes_ += bytes.size();
+      if (waitingBytes_ > relay::largestBuffer) {
+        waitingBytes_ -= bytes.size();
+        deps_.log("Parlox publish error: send buffer full  sent 0 bytes");
+        return false;
+      }
+      waiting_.push_back(std::move(bytes));
+      return true;
     case State::connected: return write(std::move(bytes));
   }
   return false;
@@ -119,40 +132,31 @@ bool RelayClient::publish(const Json& message) {
 }
 
 bool RelayClient::write(std::string bytes) {
-  if (!outgoing_.empty()) {
-    if (outgoing_.size() + bytes.size() > relay::largestBuffer) {
-      deps_.log("Parlox publish error: send buffer full  sent 0 bytes");
-      return false;
-    }
-    outgoing_ += bytes;
-    flush();
-    return true;
-  }
-  const TcpSocket::Written written = sock_->write(bytes);
-  // What the socket did not take goes first next time, so that no frame is cut short.
-  if (written.bytes < bytes.size()) outgoing_ = bytes.substr(written.bytes);
-  if (!written.error) return true;
-  deps_.log("Parlox publish error: " + written.error->text + "  sent " + std::to_string(written.bytes) +
-            " bytes");
-  if (written.error->isClosed()) {
-    reconnect();
+  if (outgoing_.size() + bytes.size() > relay::largestBuffer) {
+    deps_.log("Parlox publish error: send buffer full  sent 0 bytes");
     return false;
   }
-  return written.bytes > 0;
+  outgoing_ += bytes;
+  return writeOut();
+}
+
+// What the socket does not take goes first next time, so that no frame is cut short. A failed write loses
+// what was owed, and a closed connection is made again.
+bool RelayClient::writeOut() {
+  const TcpSocket::Written written = sock_->write(outgoing_);
+  if (!written.error) {
+    outgoing_.erase(0, written.bytes);
+    return true;
+  }
+  deps_.log("Parlox publish error: " + written.error->text + "  sent " + std::to_string(written.bytes) +
+            " bytes");
+  outgoing_.clear();
+  if (written.error->isClosed()) reconnect();
+  return false;
 }
 
 void RelayClient::flush() {
-  while (!outgoing_.empty() && sock_ && sock_->canWrite()) {
-    const TcpSocket::Written written = sock_->write(outgoing_);
-    outgoing_.erase(0, written.bytes);
-    if (written.error) {
-      deps_.log("Parlox publish error: " + written.error->text + "  sent " + std::to_string(written.bytes) +
-                " bytes");
-      if (written.error->isClosed()) reconnect();
-      return;
-    }
-    if (written.bytes == 0) return;
-  }
+  if (!outgoing_.empty() && sock_->canWrite()) writeOut();
 }
 
 void RelayClient::close(bool stopsPolling) {
@@ -162,7 +166,7 @@ void RelayClient::close(bool stopsPolling) {
   }
   dropSocket();
   waiting_.clear();
-  buffer_.clear();
+  waitingBytes_ = 0;
 }
 
 void RelayClient::dropSocket() {
@@ -171,6 +175,7 @@ void RelayClient::dropSocket() {
   sock_.reset();
   state_ = State::none;
   outgoing_.clear();
+  buffer_.clear();  // a frame that the old connection left half told
 }
 
 void RelayClient::enterFrame() {
@@ -235,6 +240,13 @@ void RelayClient::cutFrames() {
 std::unique_ptr<Parlox> Parlox::make(const RelayDeps& deps, RelayAddress address) {
   if (!relay::isComplete(deps, address)) return nullptr;
   return std::make_unique<Parlox>(deps, std::move(address));
+}
+
+void Parlox::subscribe(RelayClient::Subscription subscription) {
+  if (!relay::isChannelName(subscription.channel)) {
+    return client_.deps().log("Parlox: a channel cannot hold \"__\" or a line end");
+  }
+  client_.subscribe(std::move(subscription));
 }
 
 std::unique_ptr<MySocket> MySocket::make(const RelayDeps& deps, RelayAddress address, const UserInfo& user) {

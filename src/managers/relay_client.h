@@ -48,6 +48,8 @@ struct Commands {
   std::function<std::string()> resume;
 };
 
+// A name that goes into the subscribe command as it stands, so it may hold no marker and no line end.
+bool isChannelName(const std::string& channel);
 // False, after a line in the log, for an address without a server or a port.
 bool isComplete(const RelayDeps& deps, const RelayAddress& address);
 
@@ -86,6 +88,7 @@ class RelayClient : public Owner {
   void close(bool stopsPolling);
   void enterFrame();
 
+  const RelayDeps& deps() const { return deps_; }
   const std::string& server() const { return address_.server; }
   int port() const { return address_.port; }
   const std::string& channel() const { return channel_; }
@@ -101,6 +104,7 @@ class RelayClient : public Owner {
   void connected(Sockets::Connection& connection);
   void subscribed(bool succeeded);
   bool write(std::string bytes);
+  bool writeOut();
   void flush();
   void readArrived();
   void cutFrames();
@@ -116,7 +120,8 @@ class RelayClient : public Owner {
   Scope attempt_;                     // the connection under way, and its wait for the socket to take writes
   Millis writableBy_{0};              // while waiting to write
   std::vector<std::string> waiting_;  // commands given while the connection was on its way
-  std::string outgoing_;              // what the socket has not taken yet, so that no frame is cut short
+  size_t waitingBytes_ = 0;
+  std::string outgoing_;  // what the socket has not taken yet, so that no frame is cut short
   std::string buffer_;
   std::optional<RuntimeManager::Ticket> polling_;
 };
@@ -130,7 +135,8 @@ class Parlox final {
   explicit Parlox(const RelayDeps& deps, RelayAddress address)
       : client_(deps, std::move(address), relay::parloxCommands()) {}
 
-  void subscribe(RelayClient::Subscription subscription) { client_.subscribe(std::move(subscription)); }
+  // A channel that could not stand in the command connects nowhere, after a line in the log.
+  void subscribe(RelayClient::Subscription subscription);
   // When connected, also ends the polling; the stored channel and callback stay.
   void unsubscribe() { client_.close(client_.hasSocket()); }
   bool reconnect() { return client_.reconnect(); }

@@ -198,6 +198,46 @@ TEST_F(RelayClientTest, AClosedConnectionShowsAtTheNextWriteWhichReconnects) {
   EXPECT_EQ(relay.received(), subscribeCommand);
 }
 
+// The rest of a frame that the old connection left half told is no start for the new one's.
+TEST_F(RelayClientTest, AReconnectStartsWithAnEmptyBuffer) {
+  auto client = subscribed();
+  relay.send(R"(__JSON__START__{"n":1)");
+  frame();
+  relay.hangUp();
+  EXPECT_FALSE(client->send(Json::object({})));
+  frame();
+  relay.send(R"(__JSON__START__{"n":2}__JSON__END__)");
+  frame();
+  EXPECT_THAT(records, ElementsAre(R"({"n":2})"));
+}
+
+// A failed write loses the command, and says so.
+TEST_F(RelayClientTest, AWriteThatFailsLosesTheCommandAndWhatWasOwed) {
+  relay.newPipe.writeRoom = 4;
+  auto client = subscribed();
+  EXPECT_TRUE(client->suspend());  // waits behind the rest of the subscription
+  relay.hangUp();
+  EXPECT_FALSE(client->resume());
+  relay.newPipe.writeRoom = std::numeric_limits<size_t>::max();
+  frame();
+  ASSERT_EQ(relay.connections(), 2u);
+  EXPECT_EQ(relay.received(), subscribeCommand);
+  EXPECT_TRUE(std::string(subscribeCommand).starts_with(relay.received(0)));
+  EXPECT_LT(relay.received(0).size(), subscribeCommand.size());
+}
+
+TEST_F(RelayClientTest, AChannelThatWouldEndItsOwnCommandConnectsNowhere) {
+  for (const std::string channel : {"x__ENDSUBSCRIBE____JSON__START__{}__JSON__END__", "a\nb", "a__b"}) {
+    auto client = Parlox::make(deps, {"relay.test", 1337});
+    client->subscribe({.channel = channel});
+    frame();
+    EXPECT_EQ(relay.connections(), 0u) << channel;
+    UserInfo user;
+    EXPECT_EQ(LiveChat::newConnect(deps, {"relay.test", 1337}, user, {.channel = {channel}}), nullptr);
+  }
+  EXPECT_TRUE(sockets.attempts().empty());
+}
+
 TEST_F(RelayClientTest, UnsubscribeEndsThePollingAndClosesButKeepsTheChannel) {
   auto client = subscribed();
   relay.send(R"(__JSON__START__{"n":1)");

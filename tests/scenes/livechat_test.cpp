@@ -97,6 +97,27 @@ TEST_F(LivechatTest, DrawsTheEarlierMessagesLastFirstWithADateRowWheneverTheDate
                                    "10:00", "See you at the gate", "18:05", name));
 }
 
+// The user's own bubble, tail included, ends 20 units from the right edge with its time on its left;
+// another's picture starts 20 units from the left, its bubble 16 beyond it, the time on its right.
+TEST_F(LivechatTest, OwnBubblesStandAtTheRightAndOthersAtTheLeft) {
+  openRoom({said(me, "Mine", "2026-12-29", "10:01"), said("52", "Theirs", "2026-12-29", "10:02")});
+  const double edge = 20_w;
+  const Rect mine = find("Mine")->bounds;
+  const Rect myTime = find("10:01")->bounds;
+  const Rect theirs = find("Theirs")->bounds;
+  const Rect theirTime = find("10:02")->bounds;
+  const Rect picture = find("common/icon_loading.png")->bounds;
+  double tailRight = 0;
+  for (const harness::Seen& thing : seen()) {
+    if (thing.label.ends_with("img_baloon_tail.png")) tailRight = std::max(tailRight, thing.bounds.right);
+  }
+  EXPECT_NEAR(tailRight, screen().w - edge, 0.5);
+  EXPECT_LT(myTime.right, mine.left);
+  EXPECT_NEAR(picture.left, edge, 0.5);
+  EXPECT_GT(theirs.left, picture.right + 16_w);
+  EXPECT_GT(theirTime.left, theirs.right);
+}
+
 TEST_F(LivechatTest, TheFirstRecordThatArrivesInAnEmptyRoomGetsTheFirstDateRow) {
   openRoom();
   EXPECT_THAT(shown(), ElementsAre());
