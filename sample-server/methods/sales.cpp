@@ -117,8 +117,9 @@ std::pair<std::vector<int>, long> pickOfNames(const Query& query, const Json& tr
   for (const char* field : {"main", "sub"}) {
     const auto name = row.find(field);
     if (!level || name == row.end() || !name->is_string()) refuseOption();
+    // Equal names are one row to the panel: the first that is offered.
     const auto node = std::ranges::find_if(*level, [&](const Json& node) {
-      return node.is_object() && query.say(node.value("name", "")) == *name;
+      return node.is_object() && query.say(node.value("name", "")) == *name && isOffered(node);
     });
     const auto nodePrice = node != level->end() ? priceOf(*node) : std::nullopt;
     if (node == level->end() || !isOffered(*node) || !nodePrice) refuseOption();
@@ -168,11 +169,8 @@ std::optional<std::tm> dateIn(const Json& record, const char* field) {
 std::string bookingOf(const Call& call, const Item& content) {
   const auto refuse = [](const char* text) { throw Refusal{text}; };
   const Json record = Json::parse(call["necessary_info"], nullptr, false);
-  // The older panel asks for one free text, or sends "-".
-  if (record.is_string() && trimmed(record.get<std::string>()) != "-" &&
-      !trimmed(record.get<std::string>()).empty()) {
-    return Json{{"other_request", record.get<std::string>()}}.dump();
-  }
+  // The older panel asks for one free text, which may be anything but empty, and which the seller reads.
+  if (record.is_string()) return Json{{"other_request", record.get<std::string>()}}.dump();
   if (!record.is_object() || record.empty()) {
     refuse(
         "예약 정보를 입력해 주세요.|Please fill in the booking form.|予約情報を入力してください。|"

@@ -170,7 +170,10 @@ TEST_F(OlderPanel, WhatCanBeChosenAndEqualNamesAreOneRow) {
   app.press("Plain");
   app.tap(subOption());
   app.rest();
-  EXPECT_FALSE(app.sees("+" + price(500)));
+  closeList();
+  EXPECT_EQ(
+      std::ranges::count_if(app.seen(), [](const auto& seen) { return seen.label.ends_with("btn_x_a.png"); }),
+      1);
 }
 
 TEST_F(OlderPanel, RemovingARowFadesItAndTheTotalFollows) {

@@ -137,8 +137,8 @@ TEST_F(Sales, TakesTheOlderPanelsRowsByTheirNames) {
               "That option is not offered.")
         << row.dump();
   }
-  EXPECT_EQ(phone.post("order", orderOf("moon-gate-house", older, "N", "-"))["message"],
-            "Please fill in the booking form.");
+  // Blank, or "-", is what the user typed: the seller has it to read.
+  EXPECT_EQ(order(orderOf("moon-gate-house", older, "N", "   "))["necessary_info"]["other_request"], "   ");
 }
 
 TEST_F(Sales, AnOrderStartsInItsKindsFirstStateAndCarriesTheWholeRecord) {

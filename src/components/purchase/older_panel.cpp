@@ -134,8 +134,7 @@ class ChoiceList final : public Group {
 
 class OlderRow final : public purchase::OrderRow {
  public:
-  OlderRow(Group& parent, Services& app, SaleItem item)
-      : purchase::OrderRow(parent, std::move(item)), app_(app) {
+  OlderRow(Group& parent, Services& app, SaleItem item) : purchase::OrderRow(parent, app, std::move(item)) {
     const Size size{600_w, 180_h};
     add<Rectangle>(size, rgb(248, 248, 248)).setStroke(grey(235), 1).setAnchor(Anchor::topLeft);
     Group& remove = newButton(*this, G_IMG_DIR + "travel_detail/btn_x",
@@ -156,35 +155,11 @@ class OlderRow final : public purchase::OrderRow {
                             .align = Align::left,
                             .color = grey(140)})
         .place(Anchor::topLeft, {20_w, 52_h});
-
-    const double counterY = size.height - 50_h;
-    Group& minus = newButton(*this, G_IMG_DIR + "travel_detail/btn_minus", [this] { countBy(-1); });
-    minus.place(Anchor::left, {20_w, counterY});
-    Image& counter = newImage(*this, G_IMG_DIR + "travel_detail/bg_counter.png");
-    counter.place(Anchor::left, {minus.right(), counterY});
-    count_ = &add<Text>(TextOptions{.fontSize = 15, .align = Align::center, .color = COLOR::TITLE_COLOR});
-    count_->setPosition(counter.bounds().center());
-    newButton(*this, G_IMG_DIR + "travel_detail/btn_add", [this] {
-      countBy(1);
-    }).place(Anchor::left, {counter.right(), counterY});
-    price_ = &add<Text>(TextOptions{.font = FONT::BOLD, .fontSize = 16, .color = COLOR::TITLE_COLOR});
-    price_->setAnchor(Anchor::right).setPosition({size.width - 20_w, counterY});
+    addCounter(Anchor::left, {20_w, size.height - 50_h}, size.width - 20_w);
     count_->setText(std::to_string(property().count));
     // Until the count changes, the price of one, as an addition.
-    price_->setText("+" + convertPrice(app_.translate, property().price));
+    price_->setText("+" + convertPrice(app.translate, property().price));
   }
-
- private:
-  void countBy(int step) { step < 0 ? OrderRow::minus() : OrderRow::plus(); }
-
-  void update() override {
-    count_->setText(std::to_string(property().count));
-    price_->setText(convertPrice(app_.translate, lineTotal()));
-  }
-
-  Services& app_;
-  Text* count_ = nullptr;
-  Text* price_ = nullptr;
 };
 
 // ---- The information dialog: one free text for the seller.
@@ -400,13 +375,15 @@ class SaleFrameManager final : public Group {
   double hiddenY() const { return screen().h - areaTop() + tab_->height(); }
 
   void show() {
-    if (!requireMember(app_)) return;
+    if (!requireMember(app_) || isUp_) return;
+    isUp_ = true;
     addBackKeyAction([this] { hide(); });
     slide_.cancel();
     slide_ = panel_.transitionTo({.y = 0, .time = 300ms, .easing = easing::outExpo});
   }
 
   void hide() {
+    isUp_ = false;
     slide_.cancel();
     slide_ = panel_.transitionTo({.y = hiddenY(), .time = 300ms, .easing = easing::outQuart});
   }
@@ -474,6 +451,7 @@ class SaleFrameManager final : public Group {
   Text* txt_total_price_ = nullptr;
   purchase::BuyButtons* buttons_ = nullptr;
   Task slide_;
+  bool isUp_ = false;
   std::vector<Weak<BackKeyHolder>> holders_;  // oldest first
 };
 

@@ -5,6 +5,7 @@
 
 #include "components/services.h"
 #include "routes/order.h"
+#include "ui/buttons.h"
 #include "ui/dialogs.h"
 #include "ui/format.h"
 #include "ui/images.h"
@@ -58,6 +59,27 @@ void OrderRow::leaveBy(Motion motion) {
   leaving_ = true;
   motion.onComplete = [this] { list().rowLeft(*this); };
   transitionTo(std::move(motion));
+}
+
+void OrderRow::addCounter(Point anchor, Point at, double priceRight) {
+  Group& minus = newButton(*this, G_IMG_DIR + "travel_detail/btn_minus", [this] { OrderRow::minus(); });
+  minus.place(anchor, at);
+  const double line = minus.centerY();
+  Image& counter = newImage(*this, G_IMG_DIR + "travel_detail/bg_counter.png");
+  counter.place(Anchor::left, {minus.right(), line});
+  count_ = &add<Text>(TextOptions{.fontSize = 15, .align = Align::center, .color = COLOR::TITLE_COLOR});
+  count_->setPosition(counter.bounds().center());
+  newButton(*this, G_IMG_DIR + "travel_detail/btn_add", [this] {
+    OrderRow::plus();
+  }).place(Anchor::left, {counter.right(), line});
+  price_ = &add<Text>(TextOptions{.font = FONT::BOLD, .fontSize = 16, .color = COLOR::TITLE_COLOR});
+  price_->setAnchor(Anchor::right).setPosition({priceRight, line});
+  minus_ = &minus;
+}
+
+void OrderRow::update() {
+  if (count_) count_->setText(std::to_string(property_.count));
+  if (price_) price_->setText(convertPrice(app_.translate, lineTotal()));
 }
 
 OrderRows& OrderRow::list() const { return *static_cast<OrderRows*>(parent()); }

@@ -32,7 +32,8 @@ class OrderRows;
 // One row. The list lays it out; the look draws its texts and controls and says how it leaves.
 class OrderRow : public Group {
  public:
-  OrderRow(Group& parent, SaleItem item) : Group(parent), property_(std::move(item)) {}
+  OrderRow(Group& parent, Services& app, SaleItem item)
+      : Group(parent), app_(app), property_(std::move(item)) {}
 
   const SaleItem& property() const { return property_; }
   // Within 1 to 99; each says whether the count changed.
@@ -44,8 +45,16 @@ class OrderRow : public Group {
   double lineTotal() const { return property_.price * property_.count; }
 
  protected:
+  // The minus button, standing by `anchor` on `at`, the count and the plus button beside it, and the line's
+  // price ending at `priceRight` on the same line.
+  void addCounter(Point anchor, Point at, double priceRight);
   // Shows the count and the line's price.
-  virtual void update() = 0;
+  virtual void update();
+
+  Services& app_;
+  Group* minus_ = nullptr;
+  Text* count_ = nullptr;
+  Text* price_ = nullptr;
 
  private:
   OrderRows& list() const;

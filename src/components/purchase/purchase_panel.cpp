@@ -111,8 +111,7 @@ class ChoiceList final : public Overlay {
 
 class PanelRow final : public purchase::OrderRow {
  public:
-  PanelRow(Group& parent, Services& app, SaleItem item)
-      : purchase::OrderRow(parent, std::move(item)), app_(app) {
+  PanelRow(Group& parent, Services& app, SaleItem item) : purchase::OrderRow(parent, app, std::move(item)) {
     const double width = 600_w;
     auto& box = add<Rectangle>(Size{width, 10}, rgb(248, 248, 248));
     box.setStroke(grey(235), 1).setAnchor(Anchor::topLeft);
@@ -135,35 +134,10 @@ class PanelRow final : public purchase::OrderRow {
       sub.place(Anchor::topLeft, {20_w, textBottom + 6_h});
       textBottom = sub.bottom();
     }
-    addCounter(textBottom + 16_h);
+    addCounter(Anchor::topLeft, {20_w, textBottom + 16_h}, width - 20_w);
     box.setHeight(minus_->bottom() + 20_h);
     update();
   }
-
- private:
-  void addCounter(double top) {
-    Group& minus = newButton(*this, G_IMG_DIR + "travel_detail/btn_minus", [this] { OrderRow::minus(); });
-    minus.place(Anchor::topLeft, {20_w, top});
-    Image& counter = newImage(*this, G_IMG_DIR + "travel_detail/bg_counter.png");
-    counter.place(Anchor::left, {minus.right(), minus.centerY()});
-    count_ = &add<Text>(TextOptions{.fontSize = 15, .align = Align::center, .color = COLOR::TITLE_COLOR});
-    count_->setPosition(counter.bounds().center());
-    Group& plus = newButton(*this, G_IMG_DIR + "travel_detail/btn_add", [this] { OrderRow::plus(); });
-    plus.place(Anchor::left, {counter.right(), minus.centerY()});
-    price_ = &add<Text>(TextOptions{.font = FONT::BOLD, .fontSize = 16, .color = COLOR::TITLE_COLOR});
-    price_->setAnchor(Anchor::right).setPosition({600_w - 20_w, minus.centerY()});
-    minus_ = &minus;
-  }
-
-  void update() override {
-    count_->setText(std::to_string(property().count));
-    price_->setText(convertPrice(app_.translate, lineTotal()));
-  }
-
-  Services& app_;
-  Text* count_ = nullptr;
-  Text* price_ = nullptr;
-  Group* minus_ = nullptr;
 };
 
 // ---- While the panel is up: the back key hides it.
