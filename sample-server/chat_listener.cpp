@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -21,6 +22,10 @@ namespace rovido::sample {
 namespace {
 
 constexpr size_t readSize = 16 << 10;
+// How long accepting rests after it failed for want of descriptors or memory, which a while may bring back.
+constexpr auto acceptRest = std::chrono::milliseconds(100);
+
+using Clock = std::chrono::steady_clock;
 
 std::runtime_error failure(const std::string& what) {
   return std::runtime_error(what + ": " + std::strerror(errno));
@@ -92,7 +97,8 @@ class ChatListener::Impl {
   struct Client {
     Descriptor socket;
     ChatRelay::ConnectionId id = 0;
-    std::string unsent;  // taken from the relay, not yet taken by the socket
+    std::string unsent;     // taken from the relay, not yet taken by the socket
+    bool finished = false;  // the peer sends no more; it is closed once it has been sent what it is owed
     bool gone = false;
   };
 
@@ -104,14 +110,23 @@ class ChatListener::Impl {
   void serve() {
     std::vector<pollfd> watched;
     while (!stopping_) {
+      // Past the bound of clients, or while accepting rests, the listening socket is not watched, and those
+      // that connect wait in its backlog.
+      const bool room = clients_.size() < largestClients;
+      const auto now = Clock::now();
+      int timeout = -1;
+      if (room && now < restUntil_) {
+        timeout = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(restUntil_ - now).count());
+      }
       watched.clear();
-      watched.push_back({listening_.get(), POLLIN, 0});
+      watched.push_back({room && timeout < 0 ? listening_.get() : -1, POLLIN, 0});
       watched.push_back({wake_.get(), POLLIN, 0});
       for (const Client& client : clients_) {
-        const short events = client.unsent.empty() ? POLLIN : POLLIN | POLLOUT;
+        short events = client.finished ? 0 : POLLIN;
+        if (!client.unsent.empty()) events |= POLLOUT;
         watched.push_back({client.socket.get(), events, 0});
       }
-      if (::poll(watched.data(), watched.size(), -1) < 0) {
+      if (::poll(watched.data(), watched.size(), timeout) < 0) {
         if (errno == EINTR) continue;
         return;
       }
@@ -128,16 +143,23 @@ class ChatListener::Impl {
       if (watched[0].revents & POLLIN) acceptAll();
       for (Client& client : clients_) answer(client);
       std::erase_if(clients_, [this](const Client& client) {
-        if (client.gone) relay_.close(client.id);
-        return client.gone;
+        const bool ending = client.gone || (client.finished && client.unsent.empty());
+        if (ending) relay_.close(client.id);
+        return ending;
       });
     }
   }
 
   void acceptAll() {
-    for (;;) {
+    while (clients_.size() < largestClients) {
       Descriptor socket(::accept4(listening_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-      if (socket.get() < 0) return;
+      if (socket.get() < 0) {
+        if (errno == EINTR || errno == ECONNABORTED) continue;
+        // Out of descriptors or memory the connection stays pending, and the socket readable: accepting rests
+        // a while rather than failing again at once.
+        if (errno != EAGAIN && errno != EWOULDBLOCK) restUntil_ = Clock::now() + acceptRest;
+        return;
+      }
       const int yes = 1;
       setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
       clients_.push_back({.socket = std::move(socket), .id = relay_.open()});
@@ -145,19 +167,27 @@ class ChatListener::Impl {
   }
 
   void hear(Client& client) {
+    if (client.finished) return;
     char bytes[readSize];
-    for (;;) {
+    while (!client.gone) {
       const ssize_t got = ::recv(client.socket.get(), bytes, sizeof bytes, 0);
       if (got > 0) {
         if (!relay_.receive(client.id, std::string_view(bytes, static_cast<size_t>(got)))) {
           client.gone = true;
           return;
         }
+        // What each read brings about is written before the next, so that a client that reads what it is
+        // sent stays within the relay's bound however much it sends at once.
+        answer(client);
         continue;
       }
-      if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-      if (got < 0 && errno == EINTR) continue;
-      client.gone = true;  // the peer has hung up, or the connection has failed
+      if (got == 0) {
+        client.finished = true;
+        return;
+      }
+      if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+      if (errno == EINTR) continue;
+      client.gone = true;  // the connection has failed
       return;
     }
   }
@@ -170,8 +200,9 @@ class ChatListener::Impl {
       client.gone = true;
       return;
     }
-    if (client.unsent.empty()) client.unsent = relay_.take(client.id);
-    while (!client.unsent.empty()) {
+    for (;;) {
+      if (client.unsent.empty()) client.unsent = relay_.take(client.id);
+      if (client.unsent.empty()) return;
       const ssize_t sent =
           ::send(client.socket.get(), client.unsent.data(), client.unsent.size(), MSG_NOSIGNAL);
       if (sent > 0) {
@@ -191,6 +222,7 @@ class ChatListener::Impl {
   int port_ = 0;
   std::atomic<bool> stopping_ = false;
   std::vector<Client> clients_;  // only the thread touches them while it runs
+  Clock::time_point restUntil_;  // when accepting may go on
   std::thread thread_;
 };
 

@@ -80,6 +80,24 @@ std::string frameSafe(const std::string& json) {
 
 std::string textOf(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+static_assert(ChatRelay::heldBytes < ChatRelay::largestOutput);
+
+// Texts kept oldest first, within a count and a sum of their sizes.
+struct Kept {
+  std::deque<std::string> texts;
+  size_t bytes = 0;
+
+  // Forgets the oldest beyond either bound: the new one too, when it alone is larger than the bytes.
+  void add(std::string text, size_t most, size_t mostBytes) {
+    bytes += text.size();
+    texts.push_back(std::move(text));
+    while (!texts.empty() && (texts.size() > most || bytes > mostBytes)) {
+      bytes -= texts.front().size();
+      texts.pop_front();
+    }
+  }
+};
+
 // The moment of arrival, as the rooms show it: in Seoul's time.
 void stamp(Json& record, std::time_t now) {
   const std::time_t seoul = now + seoulOffsetSeconds;
@@ -103,8 +121,7 @@ class ChatRelay::Impl {
     if (!now_) now_ = [] { return std::time(nullptr); };
     // The catalogue's conversations, as if they had been held already.
     for (const auto& [channel, records] : catalogue().section("chat").items()) {
-      auto& kept = histories_[channel];
-      for (const Json& record : records) kept.push_back(record);
+      for (const Json& record : records) remember(channel, textOf(record));
     }
   }
 
@@ -148,12 +165,16 @@ class ChatRelay::Impl {
 
   std::string history(std::string_view channel) const {
     const std::scoped_lock lock(mutex_);
-    Json records = Json::array();
+    std::string records = "[";
     if (const auto found = histories_.find(channel); found != histories_.end()) {
-      for (auto record = found->second.rbegin(); record != found->second.rend(); ++record)
-        records.push_back(*record);
+      found->second.used = ++uses_;
+      const auto& texts = found->second.records.texts;
+      for (auto record = texts.rbegin(); record != texts.rend(); ++record) {
+        if (record != texts.rbegin()) records += ',';
+        records += *record;
+      }
     }
-    return textOf(records);
+    return records + "]";
   }
 
   void onOutput(std::function<void()> wake) {
@@ -169,8 +190,8 @@ class ChatRelay::Impl {
     std::optional<std::string> channel;
     bool roomMember = false;  // a room draws its own messages, so they are not echoed to it
     bool suspended = false;
-    std::deque<std::string> held;  // what came while suspended
-    std::string userId;            // as the connection told it; nothing depends on it
+    Kept held;           // the frames that came while suspended
+    std::string userId;  // as the connection told it; nothing depends on it
     bool dropped = false;
   };
 
@@ -218,7 +239,7 @@ class ChatRelay::Impl {
       case Verb::resume:
         if (!payload.empty() && !objectIn(payload)) return false;
         connection.suspended = false;
-        for (const std::string& frame : std::exchange(connection.held, {})) give(connection, frame);
+        for (const std::string& frame : std::exchange(connection.held, {}).texts) give(connection, frame);
         return true;
       case Verb::enterRoom: {
         const auto entry = objectIn(payload);
@@ -237,7 +258,7 @@ class ChatRelay::Impl {
         const auto type = record->find("type");
         if (type != record->end() && type->is_string() && *type == "data") return true;
         stamp(*record, now_());
-        publish(id, *connection.channel, std::move(*record));
+        publish(id, *connection.channel, *record);
         return true;
       }
     }
@@ -253,20 +274,18 @@ class ChatRelay::Impl {
     connection.channel = std::move(channel);
     connection.roomMember = roomMember;
     connection.suspended = false;
-    connection.held.clear();
+    connection.held = {};
   }
 
-  void publish(ConnectionId sender, const std::string& channel, Json record) {
-    const std::string frame = std::string(frameStart) + frameSafe(textOf(record)) + std::string(frameEnd);
-    auto& kept = histories_[channel];
-    kept.push_back(std::move(record));
-    if (kept.size() > keptRecords) kept.pop_front();
+  void publish(ConnectionId sender, const std::string& channel, const Json& record) {
+    std::string text = textOf(record);
+    const std::string frame = std::string(frameStart) + frameSafe(text) + std::string(frameEnd);
+    remember(channel, std::move(text));
     for (auto& [id, connection] : connections_) {
       if (connection.dropped || connection.channel != channel) continue;
       if (id == sender && connection.roomMember) continue;
       if (connection.suspended) {
-        connection.held.push_back(frame);
-        if (connection.held.size() > keptRecords) connection.held.pop_front();
+        connection.held.add(frame, keptRecords, heldBytes);
       } else {
         give(connection, frame);
       }
@@ -279,6 +298,18 @@ class ChatRelay::Impl {
     if (wake_) wake_();
   }
 
+  // Adds a record's JSON text to its channel's history, and forgets the history least recently used when more
+  // channels have one than are kept.
+  void remember(const std::string& channel, std::string text) {
+    History& history = histories_[channel];
+    history.records.add(std::move(text), keptRecords, keptHistoryBytes);
+    history.used = ++uses_;
+    while (histories_.size() > keptChannels) {
+      histories_.erase(
+          std::ranges::min_element(histories_, {}, [](const auto& entry) { return entry.second.used; }));
+    }
+  }
+
   // Forgets the connections that have been dropped.
   void sweep() {
     std::erase_if(connections_, [](const auto& entry) { return entry.second.dropped; });
@@ -289,7 +320,12 @@ class ChatRelay::Impl {
   std::function<void()> wake_;
   ConnectionId lastId_ = 0;
   std::map<ConnectionId, Connection> connections_;
-  std::map<std::string, std::deque<Json>, std::less<>> histories_;
+  struct History {
+    Kept records;               // their JSON texts
+    mutable uint64_t used = 0;  // the count of uses when it was last published to or read
+  };
+  std::map<std::string, History, std::less<>> histories_;
+  mutable uint64_t uses_ = 0;
 };
 
 ChatRelay::ChatRelay(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}

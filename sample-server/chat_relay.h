@@ -26,6 +26,13 @@ class ChatRelay {
   static constexpr size_t largestOutput = 1 << 20;
   // What a channel's history and a suspended connection keep at most; the oldest records go first.
   static constexpr size_t keptRecords = 200;
+  // Besides the count: the bytes of a history's JSON texts, and of the frames that a suspended connection
+  // holds. The latter stays below the output bound, so that a resume alone never passes it.
+  static constexpr size_t keptHistoryBytes = 256 << 10;
+  static constexpr size_t heldBytes = 512 << 10;
+  // The channels whose histories are kept; past it, the history least recently published to or read is
+  // forgotten.
+  static constexpr size_t keptChannels = 16;
 
   explicit ChatRelay(Options options = {});
   ~ChatRelay();
@@ -42,7 +49,8 @@ class ChatRelay {
   void close(ConnectionId connection);
 
   // The records that a channel has carried, newest first, as a JSON array: what an opener passes to a room as
-  // its previous messages, which the room draws from the last element to the first.
+  // its previous messages, which the room draws from the last element to the first. Reading it counts as a
+  // use of the channel.
   std::string history(std::string_view channel) const;
   // Called, from whichever thread published and with the relay locked, when a connection has something to
   // take or has been dropped. It must not call the relay.

@@ -4,11 +4,20 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <ctime>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "sample-server/chat_listener.h"
 
@@ -192,6 +201,57 @@ TEST_F(Relay, AConnectionThatDoesNotReadIsDroppedPastItsBound) {
   EXPECT_TRUE(relay.isOpen(mina));
 }
 
+// A text of 60 kB that tells its number first.
+std::string large(int number) { return std::to_string(number) + std::string(60'000, 'x'); }
+
+TEST_F(Relay, ASuspendedConnectionHoldsTheLatestWithinItsBytesAndStaysOpenAtResume) {
+  const auto mina = joined(subscribe("moon-gate"));
+  const auto jun = joined(subscribe("moon-gate") + suspend);
+  for (int i = 1; i <= 40; ++i) {
+    ASSERT_TRUE(relay.receive(mina, message(large(i))));
+    relay.take(mina);
+  }
+
+  ASSERT_TRUE(relay.receive(jun, resume));
+  EXPECT_TRUE(relay.isOpen(jun));
+  const std::string heard = relay.take(jun);
+  EXPECT_LE(heard.size(), ChatRelay::heldBytes);
+  const auto held = textsIn(heard);
+  ASSERT_GE(held.size(), 2U);
+  for (size_t i = 0; i < held.size(); ++i) EXPECT_TRUE(held[i] == large(41 - held.size() + i)) << i;
+}
+
+TEST_F(Relay, HistoriesKeepTheirBytesAndOnlyTheChannelsLastUsedAreKept) {
+  const auto publishOn = [&](const std::string& channel, int records) {
+    const auto connection = joined(subscribe(channel));
+    for (int i = 1; i <= records; ++i) ASSERT_TRUE(relay.receive(connection, message(large(i))));
+    relay.close(connection);
+  };
+  const auto kept = [&](const std::string& channel) { return Json::parse(relay.history(channel)).size(); };
+
+  publishOn("channel 0", 10);
+  const std::string history = relay.history("channel 0");
+  EXPECT_LE(history.size(), ChatRelay::keptHistoryBytes + 16);
+  const Json records = Json::parse(history);
+  ASSERT_GE(records.size(), 2U);
+  for (size_t i = 0; i < records.size(); ++i) EXPECT_TRUE(records[i].at("message") == large(10 - i)) << i;
+
+  // With the seeded channel, this makes as many as are kept; reading one counts as using it.
+  for (size_t i = 1; i + 1 < ChatRelay::keptChannels; ++i) publishOn("channel " + std::to_string(i), 1);
+  EXPECT_EQ(kept("moon-gate-live"), 6U);
+  publishOn("channel 15", 1);
+  EXPECT_EQ(kept("channel 0"), 0U);
+  EXPECT_EQ(kept("moon-gate-live"), 6U);
+  publishOn("channel 16", 1);
+  EXPECT_EQ(kept("channel 1"), 0U);
+  for (int i = 2; i <= 16; ++i) EXPECT_EQ(kept("channel " + std::to_string(i)), 1U) << i;
+  EXPECT_EQ(kept("moon-gate-live"), 6U);
+
+  for (int i = 17; i < 17 + static_cast<int>(ChatRelay::keptChannels); ++i)
+    publishOn("channel " + std::to_string(i), 1);
+  EXPECT_EQ(kept("moon-gate-live"), 0U);
+}
+
 TEST_F(Relay, CommandsMayBeSplitAnywhereAndLineEndsAreIgnored) {
   const std::string script = "\r\n__SUBSCRIBE__moon\r\n-gate__ENDSUB\nSCRIBE__\r\n \t" + message("one") +
                              "\n__JSON__START__{\"type\":\r\n\"data\"}__JSON__END__" + suspend +
@@ -255,6 +315,15 @@ class Client {
     return ::recv(fd_, &byte, 1, 0) == 0;
   }
 
+  // Nothing arrives within this while; for what must never come.
+  bool hearsNothingFor(int milliseconds) const {
+    pollfd watched{.fd = fd_, .events = POLLIN, .revents = 0};
+    return ::poll(&watched, 1, milliseconds) == 0;
+  }
+
+  // Sends no more; what is owed may still come.
+  void finish() const { ::shutdown(fd_, SHUT_WR); }
+
  private:
   int fd_;
 };
@@ -279,6 +348,89 @@ TEST_F(Relay, TheListenerServesClientsOverLoopbackAndDropsOnlyTheOneThatSendsGar
   EXPECT_EQ(jun.hear(echoOf("three").size()), echoOf("three"));
   EXPECT_EQ(textsIn(relay.history("moon-gate")).size(), 0U);  // a history is JSON, not frames
   EXPECT_EQ(Json::parse(relay.history("moon-gate")).size(), 3U);
+}
+
+TEST_F(Relay, AClientThatReadsItsEchoesIsServedThroughABurst) {
+  const ChatListener listener(relay, 0);
+  const Client mina(listener.port());
+  std::string burst = subscribe("moon-gate");
+  std::string expected;
+  for (int i = 1; i <= 20; ++i) {
+    burst += message(large(i));
+    expected += echoOf(large(i));
+  }
+
+  std::string heard;
+  std::thread reader([&] { heard = mina.hear(expected.size()); });
+  mina.say(burst);
+  reader.join();
+  EXPECT_EQ(heard.size(), expected.size());
+  EXPECT_TRUE(heard == expected);
+}
+
+TEST_F(Relay, AClientThatHalfClosesHearsWhatItIsOwedBeforeItIsHungUpOn) {
+  const ChatListener listener(relay, 0);
+  const Client mina(listener.port());
+  mina.say(subscribe("moon-gate") + message("one") + message("two"));
+  mina.finish();
+  EXPECT_EQ(mina.hear(2 * echoOf("one").size()), echoOf("one") + echoOf("two"));
+  EXPECT_TRUE(mina.hungUp());
+}
+
+TEST_F(Relay, AListenerServesSoManyClientsAtOnceAndTheNextWhenOneLeaves) {
+  const ChatListener listener(relay, 0);
+  std::vector<std::unique_ptr<Client>> clients;
+  for (size_t i = 0; i < ChatListener::largestClients; ++i) {
+    clients.push_back(std::make_unique<Client>(listener.port()));
+    const std::string text = std::to_string(i);
+    clients.back()->say(subscribe("channel " + text) + message(text));
+    ASSERT_EQ(clients.back()->hear(echoOf(text).size()), echoOf(text));
+  }
+  const Client late(listener.port());
+  late.say(subscribe("elsewhere") + message("late"));
+  EXPECT_TRUE(late.hearsNothingFor(300));
+
+  clients.front().reset();
+  EXPECT_EQ(late.hear(echoOf("late").size()), echoOf("late"));
+}
+
+// Run in a child process, whose descriptors it uses up: 0 when the listener waits without spinning while none
+// is left for the connection it has to accept, and serves it once one is free.
+int waitsForADescriptor() {
+  ChatRelay relay{{.now = [] { return halfPastMidnightInSeoul; }}};
+  const ChatListener listener(relay, 0);
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 256);
+  if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return 1;
+  std::vector<int> spare;
+  for (int fd; (fd = eventfd(0, 0)) >= 0;) spare.push_back(fd);
+  if (errno != EMFILE || spare.empty()) return 2;
+  ::close(spare.back());
+  spare.pop_back();
+  const Client mina(listener.port());  // takes the last descriptor; the listener has none to accept it with
+
+  timespec before{};
+  timespec after{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+  usleep(300'000);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+  const double busy = static_cast<double>(after.tv_sec - before.tv_sec) +
+                      static_cast<double>(after.tv_nsec - before.tv_nsec) / 1e9;
+  if (busy > 0.1) return 3;
+
+  for (const int fd : spare) ::close(fd);
+  mina.say(subscribe("moon-gate") + message("one"));
+  return mina.hear(echoOf("one").size()) == echoOf("one") ? 0 : 4;
+}
+
+TEST_F(Relay, AListenerOutOfDescriptorsWaitsWithoutSpinningAndAcceptsOnceOneIsFree) {
+  const pid_t child = fork();
+  if (child == 0) _exit(waitsForADescriptor());
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no limit, 2: no exhaustion, 3: it spins, 4: it does not serve";
 }
 
 TEST_F(Relay, AListenerTakesAFreePortAndRefusesATakenOne) {
