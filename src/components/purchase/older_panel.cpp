@@ -48,14 +48,8 @@ bool isOnOffer(const SaleOption& node, int level) {
          std::ranges::any_of(node.sub_option, &SaleOption::state_set);
 }
 
-Image& addShadow(Group& parent, double bottom) {
-  Image& shadow = newImage(parent, G_IMG_DIR + "travel_detail/img_shadow.png");
-  shadow.setSize({screen().w, 8_h});
-  shadow.place(Anchor::bottomLeft, {0, bottom});
-  return shadow;
-}
-
-// ---- The choice list, inside the panel over the option area and the bottom bar. The back key leaves it.
+// ---- The choice list, inside the panel over the option area and the bottom bar. It takes no back-key
+// action: the back key hides the panel with it.
 
 class ChoiceList final : public Group {
  public:
@@ -247,10 +241,7 @@ class SaleFrameManager final : public Group {
   // ---- Building.
 
   void addBar() {
-    addShadow(bar_, barTop());
-    bar_.add<Rectangle>(Size{screen().w, barHeight()}, white)
-        .place(Anchor::topLeft, {0, barTop()})
-        .swallowTouches();
+    purchase::addBarGround(bar_, barTop());
     Group& btn_sale = bar_.add();
     const double width = screen().w - 40_w;
     auto& bg = btn_sale.add<Rectangle>(Size{width, 100_h}, COLOR::PRIMARY_DEEP, 5);
@@ -278,10 +269,7 @@ class SaleFrameManager final : public Group {
     scroll_->place(Anchor::topLeft, {0, scrollTop()});
     addRows(scroll_->content());
 
-    addShadow(panel_, barTop());
-    panel_.add<Rectangle>(Size{screen().w, barHeight()}, white)
-        .place(Anchor::topLeft, {0, barTop()})
-        .swallowTouches();
+    purchase::addBarGround(panel_, barTop());
     buttons_ = &panel_.add<purchase::BuyButtons>(app_, saleTypeOf(options_.sale_type),
                                                  [this](bool is_pre) { buy(is_pre); });
     buttons_->setPosition({0, barTop()});

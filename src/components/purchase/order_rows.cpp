@@ -328,6 +328,15 @@ void placeOrder(Group& owner, Services& app, bool is_pre, const std::function<vo
         }});
 }
 
+void addBarGround(Group& parent, double top) {
+  Image& shadow = newImage(parent, G_IMG_DIR + "travel_detail/img_shadow.png");
+  shadow.setSize({screen().w, 8_h});
+  shadow.place(Anchor::bottomLeft, {0, top});
+  parent.add<Rectangle>(Size{screen().w, screen().h - top}, white)
+      .place(Anchor::topLeft, {0, top})
+      .swallowTouches();
+}
+
 void confirmDirectPurchase(Group& owner, Services& app, Action then) {
   showCustomConfirm(owner, {.obj = confirmation(app), .okCallBack = std::move(then)});
 }

@@ -28,13 +28,6 @@ double barTop() { return screen().h - barHeight(); }
 constexpr Color lightGrey = grey(200);
 constexpr Color frameGrey = grey(220);
 
-Image& addShadow(Group& parent, double bottom) {
-  Image& shadow = newImage(parent, G_IMG_DIR + "travel_detail/img_shadow.png");
-  shadow.setSize({screen().w, 8_h});
-  shadow.place(Anchor::bottomLeft, {0, bottom});
-  return shadow;
-}
-
 using purchase::Selector;
 
 // ---- A choice list over the panel: the nodes of one level, of which those on offer can be picked.
@@ -170,10 +163,7 @@ class SaleFrame final : public Group {
   // ---- Building.
 
   void addBar() {
-    addShadow(bar_, barTop());
-    bar_.add<Rectangle>(Size{screen().w, barHeight()}, white)
-        .place(Anchor::topLeft, {0, barTop()})
-        .swallowTouches();
+    purchase::addBarGround(bar_, barTop());
     const std::string inquiry = app_.ui.IMG_DIR + "content_detail/btn_Inquiry.png";
     Group& btn_inquiry = newButton(bar_, inquiry, inquiry, [this] { openInquiry(); });
     btn_inquiry.place(Anchor::topLeft, {20_w, barTop() + 10_h});
@@ -226,10 +216,7 @@ class SaleFrame final : public Group {
     txt_total_price_->place(Anchor::right, {screen().w - 20_w, middle});
     setTotal();
 
-    addShadow(panel_, barTop());
-    panel_.add<Rectangle>(Size{screen().w, barHeight()}, white)
-        .place(Anchor::topLeft, {0, barTop()})
-        .swallowTouches();
+    purchase::addBarGround(panel_, barTop());
   }
 
   void addSelectors(Group& content) {
