@@ -49,7 +49,8 @@ std::optional<Color> readColor(const Json& json) {
 
 DDay DDay::read(const Json& json) {
   using enum Progress;
-  return {readCode(json["progress"], {{"before", before}, {"ing", ing}}, ended), json["d_day"].integer()};
+  return {readCode(json["progress"], {{"before", before}, {"ing", ing}, {"end", ended}}, other),
+          json["d_day"].integer()};
 }
 
 SaleOption SaleOption::read(const Json& json) {

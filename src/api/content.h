@@ -12,7 +12,8 @@ namespace rovido {
 
 // Where a festival stands in its date range.
 struct DDay {
-  enum class Progress { before, ing, ended };
+  // `other` is a word that the app does not know, which counts as ended.
+  enum class Progress { before, ing, ended, other };
 
   static DDay read(const Json& json);
 

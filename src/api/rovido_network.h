@@ -89,7 +89,7 @@ class RovidoNetwork final : public ApiClient {
   void getNearCheckin(Reply<FirstThousand<NearContent>> reply);
   void getNearContent(std::optional<int> lastIndex, const Id& view_content_id, std::optional<Position> target,
                       int count, Reply<FirstThousand<ContentInfo>> reply);
-  void getNearbyTravel(Position target, int count, Reply<UnreadAnswer> reply);
+  void getNearbyTravel(Position target, int count, Reply<FirstThousand<ContentInfo>> reply);
   // Reports the phone's position, or the one given in its place.
   void tracking(Reply<TrackingAnswer> reply, std::optional<Position> position = {});
 
@@ -110,6 +110,8 @@ class RovidoNetwork final : public ApiClient {
   void getTravelCheckInList(const Id& travel_id, Reply<FirstThousand<CheckinInfo>> reply);
   void getContentReviewList(int lastIndex, const Id& content_id, Reply<FirstThousand<ReviewInfo>> reply);
   void getRefundPolicy(const Id& content_id, Reply<std::string> reply);
+  // The address of a guest-house listing's live-chat channel.
+  void getLiveChannel(const Id& etc_id, Reply<std::string> reply);
   // Counts a view.
   void hit(ElementType target_type, const Id& target_id);
   void userReport(const Id& content_id, ReportType report_type, const std::string& content);

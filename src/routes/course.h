@@ -2,6 +2,7 @@
 #pragma once
 
 #include "api/course.h"
+#include "base/lifetime.h"
 
 namespace rovido::routes {
 
@@ -16,9 +17,26 @@ struct CourseDetail {
   CourseInfo info;
 };
 
+// What the older course filter hands back.
+struct CourseFilterChoice {
+  struct Types {
+    bool all = true;
+    bool general = false;
+    bool festival = false;
+  };
+  enum class SortType { update_date, loc };
+
+  FirstThousand<Id> area_code;  // never empty
+  Types type;                   // exactly one is true
+  SortType sort_type = SortType::update_date;
+};
+
 // The older course filter.
 struct FilterCourse {
   static constexpr std::string_view path = "scenes.sc_filter_course";
+  static FilterCourse read(const Json& params);
+
+  Callback<const CourseFilterChoice&> callBack;
 };
 
 struct FeaturedDetail {

@@ -6,6 +6,7 @@
 #include "routes/course.h"
 #include "routes/experience.h"
 #include "routes/home.h"
+#include "routes/lodging.h"
 #include "routes/map.h"
 #include "routes/mypage.h"
 #include "routes/older.h"
@@ -192,6 +193,29 @@ AnalysisStep2 AnalysisStep2::read(const Json& params) {
   return readParams<AnalysisStep2>(params, "result", &AnalysisStep2::result);
 }
 ChooseRegion ChooseRegion::read(const Json&) { return {}; }
+FilterArea FilterArea::read(const Json&) { return {}; }
+FilterCourse FilterCourse::read(const Json&) { return {}; }
+
+SearchCourse SearchCourse::read(const Json& params) {
+  return readParams<SearchCourse>(params, "course_info", &SearchCourse::course_info);
+}
+SearchTravel SearchTravel::read(const Json& params) {
+  return readParams<SearchTravel>(params, "travel_info", &SearchTravel::travel_info);
+}
+SearchEtc SearchEtc::read(const Json& params) {
+  return readParams<SearchEtc>(params, "etc_info", &SearchEtc::etc_info);
+}
+
+AccommodationDetail AccommodationDetail::read(const Json& params) {
+  return readParams<AccommodationDetail>(params, "title", &AccommodationDetail::title, "sort_type",
+                                         &AccommodationDetail::sort_type);
+}
+EtcDetail EtcDetail::read(const Json& params) {
+  return readParams<EtcDetail>(params, "id", &EtcDetail::id, "title", &EtcDetail::title, "addr",
+                               &EtcDetail::addr, "travel_etc_info", &EtcDetail::travel_etc_info);
+}
+EtcOptionDetail EtcOptionDetail::read(const Json& params) { return withData<EtcOptionDetail>(params); }
+EtcPriceDetail EtcPriceDetail::read(const Json& params) { return withData<EtcPriceDetail>(params); }
 
 Order Order::read(const Json& params) { return withInfo<Order>(params); }
 OrderSheet OrderSheet::read(const Json& params) { return withInfo<OrderSheet>(params); }

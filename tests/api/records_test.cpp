@@ -46,6 +46,8 @@ TEST(Records, ADDayNeedsBothOfItsFields) {
   EXPECT_FALSE(read<ContentInfo>(R"({"d_day": {"progress": "before", "d_day": 3}})").d_day);
   EXPECT_FALSE(read<CourseInfo>(R"({"progress": "before", "d_day": ""})").d_day);
   EXPECT_EQ(read<ContentInfo>(R"({"avail_date": {}, "d_day": {}})").d_day.value().progress,
+            DDay::Progress::other);
+  EXPECT_EQ(read<CourseInfo>(R"({"progress": "end", "d_day": 0})").d_day.value().progress,
             DDay::Progress::ended);
   EXPECT_EQ(read<CourseInfo>(R"({"progress": "before", "d_day": 0})").d_day.value().progress,
             DDay::Progress::before);
@@ -68,6 +70,28 @@ TEST(Records, RoomsOfBothFormsComeInTheOrderOfTheirCodes) {
   EXPECT_THAT(room.option, ElementsAre("solo_wash", "bed"));
   EXPECT_THAT(room.image_room, ElementsAre("a.jpg"));
   EXPECT_EQ(room.etc, "Towels");
+}
+
+TEST(Records, AGuestHouseListingKeepsItsOptionsInTheTablesOrderAndItsFirstPhoto) {
+  const TravelEtcInfo listing = read<TravelEtcInfo>(R"({"time_checkin": "", "price_url": false,
+      "options": {"sauna": {"state": true}, "wifi": {"state": "true", "notes": "fast"}, "breakfast": {"state": true}},
+      "image": {"etc": [], "floor": ["f.jpg"], "twin": ["t1.jpg", "t2.jpg"]}, "mapy": 37.5, "mapx": 127})");
+  std::vector<std::string> options;
+  for (const TravelEtcOption& option : listing.options) {
+    options.push_back(option.code + (option.state ? "+" : "-") + option.notes);
+  }
+  EXPECT_THAT(options, ElementsAre("breakfast+", "wifi-fast", "sauna+"));
+  EXPECT_EQ(listing.thumbnail(), "t1.jpg");
+  EXPECT_TRUE(listing.photos().empty());
+  EXPECT_EQ(listing.time_checkin, "");  // there, though empty
+  EXPECT_FALSE(listing.time_checkout);
+  EXPECT_EQ(listing.price_url, "");
+  EXPECT_EQ(listing.position.value().lon, 127);
+
+  EXPECT_EQ(etcOptionIcon("wifi"), "etc_detail/btn_wifi_a.png");
+  EXPECT_FALSE(etcOptionIcon("sauna"));
+  EXPECT_FALSE(etcOptionKey("sauna"));
+  EXPECT_TRUE(read<TravelEtcInfo>("{}").thumbnail().empty());
 }
 
 TEST(Records, ElementsWithoutACardAreLeftOut) {

@@ -1,5 +1,6 @@
 // One item in full, and what is counted or reported of it.
 #include "api/methods/readers.h"
+#include "api/reading.h"
 
 namespace rovido {
 
@@ -66,6 +67,11 @@ void RovidoNetwork::getContentReviewList(int lastIndex, const Id& content_id,
 void RovidoNetwork::getRefundPolicy(const Id& content_id, Reply<std::string> reply) {
   call({"getRefundPolicy", {{"content_id", content_id}}}, std::move(reply),
        [](const Json& response) { return response["refund_info"].text(); });
+}
+
+void RovidoNetwork::getLiveChannel(const Id& etc_id, Reply<std::string> reply) {
+  call({"getLiveChannel", {{"etc_id", etc_id}}}, std::move(reply),
+       [](const Json& response) { return readUrl(response["channel_url"]); });
 }
 
 void RovidoNetwork::hit(ElementType target_type, const Id& target_id) {

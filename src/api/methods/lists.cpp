@@ -129,9 +129,9 @@ void RovidoNetwork::getNearContent(std::optional<int> lastIndex, const Id& view_
   call({"getNearContent", std::move(fields)}, std::move(reply), listAt<ContentInfo>("near_content"));
 }
 
-void RovidoNetwork::getNearbyTravel(Position target, int count, Reply<UnreadAnswer> reply) {
+void RovidoNetwork::getNearbyTravel(Position target, int count, Reply<FirstThousand<ContentInfo>> reply) {
   call({"getNearbyTravel", {{"t_lat", target.lat}, {"t_lon", target.lon}, {"count", count}}},
-       std::move(reply), unread);
+       std::move(reply), listAt<ContentInfo>("nearby_info"));
 }
 
 void RovidoNetwork::tracking(Reply<TrackingAnswer> reply, std::optional<Position> position) {
