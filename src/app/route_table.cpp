@@ -38,6 +38,8 @@
 #include "scenes/course/featured_detail.h"
 #include "scenes/experience/travel_goods.h"
 #include "scenes/experience/travel_goods_detail.h"
+#include "scenes/guesthouse/etc_detail.h"
+#include "scenes/guesthouse/etc_pages.h"
 #include "scenes/home/feed.h"
 #include "scenes/home/home.h"
 #include "scenes/map/item_map.h"
@@ -118,6 +120,9 @@ void addScreens(Services& app) {
   screen<TravelGeneralDetail, scenes::Overview>(app);
   screen<GuesthouseRoomDetail, scenes::Rooms<GuesthouseRoomDetail>>(app);
   screen<EtcRoomDetail, scenes::Rooms<EtcRoomDetail>>(app);
+  screen<EtcDetail, scenes::EtcDetail>(app);
+  screen<EtcOptionDetail, scenes::EtcOptionDetail>(app);
+  screen<EtcPriceDetail, scenes::EtcPriceDetail>(app);
   screen<Course, scenes::CourseList>(app);
   screen<CourseDetail, scenes::CourseDetail>(app);
   screen<FeaturedDetail, scenes::FeaturedDetail>(app);
