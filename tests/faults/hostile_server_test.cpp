@@ -28,6 +28,7 @@
 #include "routes/course.h"
 #include "routes/experience.h"
 #include "routes/home.h"
+#include "routes/lodging.h"
 #include "routes/map.h"
 #include "routes/mypage.h"
 #include "routes/older.h"
@@ -455,6 +456,30 @@ void liveChat(Walker& user) {
                              .live_chat_info = {.channel_info = {{"moon-gate"}}}});
 }
 
+// A guest-house listing as its opener hands it over. No method of the server lists them, so the answers of
+// its own methods are given here, for the walk to spoil.
+void guestHouse(Walker& user) {
+  const std::string photos = std::string(HeadlessPhone::sampleOrigin) + "/photos/";
+  user.network().answer("isInterestEtc", Json::object({{"is_interest", false}}));
+  user.network().answer("setEtcInterest", Json::decode(R"({"interest_info": {"state": true}})"));
+  user.network().answer("getLiveChannel", Json::object({{"channel_url", "https://chat.example/moon"}}));
+  user.network().answer(
+      "getNearbyTravel",
+      Json::object(
+          {{"nearby_info", Json::array({Json::object({{"id", "gyeongbokgung"},
+                                                      {"title", "Gyeongbokgung"},
+                                                      {"image_circle_thumbnail", photos + "palace_round.png"},
+                                                      {"mapy", 37.5796},
+                                                      {"mapx", 126.977}})})}}));
+  const Json listing = Json::decode(R"({"id": "moon-gate", "title": "Moon Gate", "addr": "Bukchon",
+      "booking_tel": "02-745-1234", "mapy": 37.58, "mapx": 126.98, "time_checkin": "15:00", "time_checkout": "11:00",
+      "room": {"single": {"state": true, "price": [25000]}}, "options": {"wifi": {"state": true, "notes": "Free"}}})");
+  user.open(routes::EtcDetail{.id = {"moon-gate"}, .travel_etc_info = TravelEtcInfo::read(listing)});
+  user.pressSave();
+  user.press("LIVE Chat");
+  user.browse(3);
+}
+
 using enum Walk::Begins;
 
 const Walk walks[] = {
@@ -574,6 +599,7 @@ const Walk walks[] = {
     {"Notifications", notifications},
     {"Contact", contact},
     {"LiveChat", liveChat},
+    {"GuestHouse", guestHouse, asNewMember},
     {"Language",
      [](Walker& user) {
        user.open(routes::SettingLanguage{}), user.press("btn_rabio_off.png"), user.pressText("yes");

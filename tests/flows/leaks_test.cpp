@@ -6,6 +6,7 @@
 #include "managers/scene_link.h"
 #include "routes/chat.h"
 #include "routes/content.h"
+#include "routes/lodging.h"
 #include "routes/mypage.h"
 #include "routes/older.h"
 #include "routes/order.h"
@@ -132,6 +133,19 @@ TEST(Leaks, TheSearchesAroundAndTheMembersOwnListsLeaveNothingBehind) {
          app.rest();
          press(app, "stamp_completed");
          app.wheel({160, 300}, {0, -5000});
+       }},
+      {"guest-house listing",
+       [](TestApp& app) {
+         app.network().answer("isInterestEtc", Json::object({{"is_interest", true}}));
+         app.network().answer("getNearbyTravel", Json::decode(R"({"nearby_info": [{"id": "gyeongbokgung",
+             "title": "Gyeongbokgung", "mapy": 37.5796, "mapx": 126.977}]})"));
+         app.network().answer("getLiveChannel", Json::object({{"channel_url", "https://chat.example/moon"}}));
+         app.app().go(routes::EtcDetail{.travel_etc_info = TravelEtcInfo::read(Json::decode(R"({"id": "moon",
+             "title": "Moon Gate", "mapy": 37.58, "mapx": 126.98, "booking_tel": "02-745-1234",
+             "room": {"single": {"state": true}}, "options": {"wifi": {"state": true}}})"))});
+         app.rest();
+         app.press("LIVE Chat");
+         app.press("travel_detail/btn_call_a.png");
        }},
       {"saved items",
        [&press](TestApp& app) {
