@@ -73,6 +73,7 @@ ContentInfo ContentInfo::read(const Json& json) {
           .isInStamp = json["isInStamp"].isTrue(),
           .d_day = readDateRange(json),
           .position = readPosition(json),
+          .distance = json["distance"].number(),
 
           .image_main_thumbnail = readUrl(json["image_main_thumbnail"]),
           .image_thumbnail = readUrl(json["image_thumbnail"]),

@@ -44,12 +44,14 @@ Json listingWith(const char* base, const Json::Members& changes) {
   return Json::object(members);
 }
 
-// A place `north` kilometres due north of the listing.
-Json place(int number, double north) {
+// A place `distance` kilometres from the listing, as the server measured it. Its position lies farther, so
+// that a label measured by the app would show another number.
+Json place(int number, double distance) {
   return Json::object({{"id", "place-" + std::to_string(number)},
                        {"title", "Place " + std::to_string(number)},
                        {"addr", "Lane " + std::to_string(number)},
-                       {"mapy", 37.58 + north / 111.12},
+                       {"distance", distance},
+                       {"mapy", 37.58 + (distance + 50) / 111.12},
                        {"mapx", 126.98}});
 }
 

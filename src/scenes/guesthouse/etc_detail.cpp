@@ -154,7 +154,7 @@ void EtcDetail::askNearby() {
       {.owner = *this, .onOk = [this](const FirstThousand<ContentInfo>& places) { addNearby(places); }});
 }
 
-// The distance is the place's from the listing, in whole kilometres.
+// The distance is the server's, in whole kilometres.
 void EtcDetail::addNearby(const std::vector<ContentInfo>& places) {
   Group& box = page_->content().add();
   const Rectangle& header = addBand(box, 80_h);
@@ -162,10 +162,9 @@ void EtcDetail::addNearby(const std::vector<ContentInfo>& places) {
   double bottom = header.bottom();
   for (size_t i = 0; i < places.size() && i < nearbyCount; ++i) {
     const ContentInfo& place = places[i];
-    const auto kilometres = PRV::distanceTo(app, place.position, info().position);
     auto& row = PRV::newPlaceRow(
         box, app, place,
-        {.distance = kilometres ? std::optional(std::round(*kilometres)) : std::nullopt, .useGPS = true});
+        {.distance = place.distance ? std::optional(std::round(*place.distance)) : std::nullopt, .useGPS = true});
     setAction(row, [this, place] { app.go(routes::ContentDetail{.info = place}); });
     bottom = row.place(Anchor::top, {0, i == 0 ? bottom : bottom + 2}).bottom();
   }
