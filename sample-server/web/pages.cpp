@@ -241,6 +241,20 @@ std::string pricesOf(const Json& room) {
   return "주중 " + priceText(prices[0]) + " · 주말 " + priceText(prices[1]);
 }
 
+// How many a room takes, as "2~4명"; empty when either end is not given.
+std::string peopleOf(const Json& room) {
+  const auto end = [&room](const char* key) {
+    const Json value = room.value(key, Json());
+    return value.is_number_integer() ? std::to_string(value.get<int>())
+           : value.is_string()       ? value.get<std::string>()
+                                     : "";
+  };
+  const std::string fewest = end("min_people");
+  const std::string most = end("max_people");
+  if (fewest.empty() || most.empty()) return "";
+  return (fewest == most ? most : fewest + "~" + most) + "명";
+}
+
 // A guest house's prices, as its host keeps them: in Korean, with a line for those who read English.
 Response guestHousePricePage(Query query, const std::string& id) {
   constexpr std::pair<const char*, const char*> roomNames[] = {
@@ -255,7 +269,8 @@ Response guestHousePricePage(Query query, const std::string& id) {
   for (const auto& [code, name] : roomNames) {
     const Json room = rooms.value(code, Json());
     if (room.is_object() && room.value("state", false)) {
-      rows += "<div class=row>" + tag(query, "span", name) + tag(query, "b", pricesOf(room)) + "</div>";
+      rows += "<div class=row><span>" + escaped(name) + "<br>" + tag(query, "small", peopleOf(room)) +
+              "</span>" + tag(query, "b", pricesOf(room)) + "</div>";
     }
   }
   if (rows.empty()) rows = tag(query, "p", "지금 받는 방이 없습니다.", "class=quiet");

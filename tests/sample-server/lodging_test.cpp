@@ -169,12 +169,12 @@ TEST_F(SampleServer, APricePageServesTheListingsRoomsInKoreanWithALineOfEnglish)
     EXPECT_EQ(page.status, 200);
     EXPECT_THAT(page.body,
                 AllOf(HasSubstr("<html lang=ko>"), HasSubstr("이촌 강변 게스트하우스 요금표"),
-                      HasSubstr("싱글룸"), HasSubstr("주중 35,000원 · 주말 42,000원"),
+                      HasSubstr("싱글룸<br><small>1명</small>"), HasSubstr("주중 35,000원 · 주말 42,000원"),
                       HasSubstr("주중 문의 · 주말 90,000원"), HasSubstr("lang=en>Prices are for one room")));
     EXPECT_THAT(page.body, Not(HasSubstr("트윈룸"))) << "a room not on offer";
   }
   EXPECT_THAT(phone.get(listing("moon-gate-annex")["price_url"].get<std::string>()).body,
-              HasSubstr("온돌방</span><b>80,000원"));
+              HasSubstr("온돌방<br><small>2~4명</small></span><b>80,000원</b>"));
   EXPECT_EQ(phone.get("/etc_price/aewol-surf-house").status, 200);
   EXPECT_EQ(phone.get("/etc_price/moon-gate-house").status, 404);
 }
