@@ -155,7 +155,8 @@ TEST(SampleGuestHouses, EveryPhotoOfAListingIsServed) {
   Server server{{.photoDir = ROVIDO_PHOTO_DIR}};
   Phone phone{server};
   for (const std::string& id : guestHouseIds()) {
-    for (const auto& [code, photos] : listing(id)["image"].items()) {
+    const Json record = listing(id);
+    for (const auto& [code, photos] : record["image"].items()) {
       for (const Json& photo : photos)
         EXPECT_EQ(phone.get(photo.get<std::string>()).status, 200) << id << " " << code << " " << photo;
     }
