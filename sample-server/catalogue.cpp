@@ -145,6 +145,12 @@ const Catalogue& catalogue() {
   return shared;
 }
 
+const Json* guestHouse(std::string_view id) {
+  const Json& all = catalogue().section("guesthouses");
+  const auto found = std::ranges::find_if(all, [id](const Json& listing) { return listing.at("id") == id; });
+  return found == all.end() ? nullptr : &*found;
+}
+
 Items nearest(Items items, Position from, double metres) {
   const auto distance = [from](const Item* item) { return metresBetween(from, item->position); };
   std::erase_if(items, [&](const Item* item) { return distance(item) > metres; });

@@ -104,6 +104,10 @@ class Catalogue {
 
 const Catalogue& catalogue();
 
+// A guest-house listing, as "guesthouses" writes it: a lodging of its own kind, which is not an item and
+// which no list holds. Nothing for an unknown id.
+const Json* guestHouse(std::string_view id);
+
 // Those of the items that lie within `metres`, nearest first.
 Items nearest(Items items, Position from, double metres = 1e9);
 

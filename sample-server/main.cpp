@@ -15,11 +15,26 @@ namespace {
 
 constexpr auto usage =
     R"(Usage: rovido-sample-server [--port N] [--chat-port N] [--data-dir DIR] [--config FILE]
-  --port N        the loopback port to listen on (default: a free one)
-  --chat-port N   the loopback port of the chat relay (default: 1337; 0: a free one)
-  --data-dir DIR  where to remember accounts, saves and check-ins (default: in memory only)
-  --config FILE   a JSON object of settings: "autoAdvanceBookingsSeconds" moves bookings on by themselves
+       rovido-sample-server --guest-houses LANG
+  --port N             the loopback port to listen on (default: a free one)
+  --chat-port N        the loopback port of the chat relay (default: 1337; 0: a free one)
+  --data-dir DIR       where to remember accounts, saves and check-ins (default: in memory only)
+  --config FILE        a JSON object of settings: "autoAdvanceBookingsSeconds" moves bookings on by themselves
+  --guest-houses LANG  prints the guest-house listings, in the language KR, US, JP or CN, as the params
+                       {"etc_info": [...]} of the screen that lists them, for the app's in-process server
 )";
+
+// Where the app finds its in-process sample server.
+constexpr auto inProcessOrigin = "http://sample.test";
+
+int printGuestHouses(std::string_view languageKey) {
+  std::string list;
+  for (const std::string& id : guestHouseIds()) {
+    list += (list.empty() ? "" : ", ") + guestHouseJson(id, languageKey, inProcessOrigin);
+  }
+  std::cout << R"({"etc_info": [)" << list << "]}" << std::endl;
+  return 0;
+}
 
 int serve(Options options, int port, int chatPort) {
   // Blocked before any thread starts, so that only sigwait sees them.
@@ -50,10 +65,13 @@ int misused() {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  const option known[] = {
-      {"port", required_argument, nullptr, 'p'},     {"chat-port", required_argument, nullptr, 't'},
-      {"data-dir", required_argument, nullptr, 'd'}, {"config", required_argument, nullptr, 'c'},
-      {"help", no_argument, nullptr, 'h'},           {}};
+  const option known[] = {{"port", required_argument, nullptr, 'p'},
+                          {"chat-port", required_argument, nullptr, 't'},
+                          {"data-dir", required_argument, nullptr, 'd'},
+                          {"config", required_argument, nullptr, 'c'},
+                          {"guest-houses", required_argument, nullptr, 'g'},
+                          {"help", no_argument, nullptr, 'h'},
+                          {}};
   Options options;
   int port = 0;
   int chatPort = ChatListener::defaultPort;
@@ -63,6 +81,7 @@ int main(int argc, char** argv) try {
       case 't': chatPort = parseNumber<int>(optarg).value_or(-1); break;
       case 'd': options.dataDir = optarg; break;
       case 'c': options = readConfig(optarg, std::move(options)); break;
+      case 'g': return printGuestHouses(optarg);
       case 'h': std::cout << usage; return 0;
       default: return misused();
     }

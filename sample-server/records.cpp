@@ -179,6 +179,20 @@ Json recordOf(const Call& call, const Item& tour, const Run& run) {
   return record;
 }
 
+Json listingOf(const Query& query, const Json& guestHouse) {
+  Json record = expand(query, guestHouse);
+  record.erase("channel");
+  if (guestHouse.contains("keyword")) {
+    record["keyword"] = Json::array();
+    for (const std::string_view word : split(guestHouse["keyword"].get_ref<const std::string&>(), " ")) {
+      if (!word.empty())
+        record["keyword"].push_back(
+            query.say(catalogue().section("keywords").at(std::string(word)).get_ref<const std::string&>()));
+    }
+  }
+  return record;
+}
+
 Json elementOf(const Call& call, const Item& item) {
   Json element = item.kind == Kind::featured ? headOf(call, item) : recordOf(call, item);
   if (item.kind == Kind::featured) element["child_content"] = idsOf(item.children);

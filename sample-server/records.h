@@ -27,6 +27,10 @@ Json recordOf(const Call& call, const Comment& comment);
 // A tour as it stands in one of the caller's runs; any other record of a tour tells of their latest.
 Json recordOf(const Call& call, const Item& tour, const Run& run);
 
+// A guest-house listing whole, as its screens take it: the catalogue's record less its live chat's channel,
+// with its keywords' texts.
+Json listingOf(const Query& query, const Json& guestHouse);
+
 // An item as an element of the home screen or of a result group.
 Json elementOf(const Call& call, const Item& item);
 

@@ -204,4 +204,17 @@ std::vector<Place> places(std::string_view languageKey) {
   return all;
 }
 
+std::vector<std::string> guestHouseIds() {
+  std::vector<std::string> ids;
+  for (const Json& listing : catalogue().section("guesthouses")) ids.push_back(listing.at("id"));
+  return ids;
+}
+
+std::string guestHouseJson(std::string_view id, std::string_view languageKey, std::string_view origin) {
+  const Json* listing = guestHouse(id);
+  if (!listing) return "";
+  const Query query{.language = languageOf(languageKey), .origin = std::string(origin)};
+  return listingOf(query, *listing).dump();
+}
+
 }  // namespace rovido::sample

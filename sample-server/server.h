@@ -62,4 +62,10 @@ struct Place {
 // Everywhere that a phone can check in, titled in the language KR, US, JP or CN.
 std::vector<Place> places(std::string_view languageKey);
 
+// The catalogue's guest-house listings, which no method lists: a screen of them takes them whole.
+std::vector<std::string> guestHouseIds();
+// One of them as JSON text, as the phone receives it, in the language KR, US, JP or CN, with its pictures and
+// its price page on the server at `origin`; empty for an unknown id.
+std::string guestHouseJson(std::string_view id, std::string_view languageKey, std::string_view origin);
+
 }  // namespace rovido::sample

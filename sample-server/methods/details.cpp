@@ -40,10 +40,28 @@ Json hit(Call& call) {
   return Json::object();
 }
 
+// A guest house's live chat is a channel of the chat relay, where its hosts answer.
+Json getLiveChannel(Call& call) {
+  const Json& listing = namedGuestHouse(call);
+  if (!listing.contains("channel")) {
+    throw Refusal{
+        "이 숙소는 실시간 상담을 하지 않습니다.|This lodging has no live chat.|"
+        "この宿はライブチャットを行っていません。|该住宿不提供实时咨询。"};
+  }
+  return {{"channel_url", listing["channel"]}};
+}
+
 // There is no editor here to read it.
 Json userReport(Call&) { return Json::object(); }
 
 }  // namespace
+
+const Json& namedGuestHouse(const Call& call) {
+  if (const Json* listing = guestHouse(call["etc_id"])) return *listing;
+  throw Refusal{
+      "찾을 수 없는 숙소입니다.|This lodging could not be "
+      "found.|この宿は見つかりませんでした。|找不到该住宿。"};
+}
 
 Methods detailMethods() {
   return {{"getContentDetail", Access::visitor, getContentDetail},
@@ -51,6 +69,7 @@ Methods detailMethods() {
           {"getFeaturedDetail", Access::visitor, getFeaturedDetail},
           {"getWebLinkDetail", Access::visitor, getWebLinkDetail},
           {"getCodeInfo", Access::visitor, getCodeInfo},
+          {"getLiveChannel", Access::visitor, getLiveChannel},
           {"isContentInStamp", Access::visitor, isContentInStamp},
           {"hit", Access::visitor, hit},
           {"userReport", Access::visitor, userReport}};

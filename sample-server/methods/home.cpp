@@ -1,4 +1,4 @@
-// The two tabs that editors arrange: home and experiences.
+// The tabs that editors arrange: home, experiences and lodgings.
 #include <array>
 
 #include "sample-server/methods/methods.h"
@@ -81,6 +81,19 @@ Json getLatestTravelGoods(Call& call) {
   return {{"latest_info", pageOf(call, catalogue().all(Kind::experience), stripLength)}};
 }
 
+Json getScreenAccommodation(Call& call) {
+  return {{"accommodation_info", elementsOf(call, catalogue().section("accommodationBanners"))}};
+}
+
+Json getPopularAccommodation(Call& call) {
+  return {{"popular_info",
+           pageOf(call, byPopularity(call.store, catalogue().all(Kind::accommodation)), stripLength)}};
+}
+
+Json getLatestAccommodation(Call& call) {
+  return {{"latest_info", pageOf(call, catalogue().all(Kind::accommodation), stripLength)}};
+}
+
 }  // namespace
 
 Methods homeMethods() {
@@ -90,7 +103,10 @@ Methods homeMethods() {
           {"getRecommend", Access::visitor, getRecommend},
           {"getScreenExperience", Access::visitor, getScreenExperience},
           {"getPopularTravelGoods", Access::visitor, getPopularTravelGoods},
-          {"getLatestTravelGoods", Access::visitor, getLatestTravelGoods}};
+          {"getLatestTravelGoods", Access::visitor, getLatestTravelGoods},
+          {"getScreenAccommodation", Access::visitor, getScreenAccommodation},
+          {"getPopularAccommodation", Access::visitor, getPopularAccommodation},
+          {"getLatestAccommodation", Access::visitor, getLatestAccommodation}};
 }
 
 }  // namespace rovido::sample

@@ -1,4 +1,6 @@
 // Paged and filtered lists, and the searches by keyword, by region and around the phone.
+#include <cmath>
+
 #include "sample-server/methods/methods.h"
 
 namespace rovido::sample {
@@ -93,6 +95,7 @@ Json listOf(const Call& call, Kind kind) { return pageOf(call, find(call, kind, 
 Json getCourseList(Call& call) { return {{"course_info", listOf(call, Kind::course)}}; }
 Json getStampList(Call& call) { return {{"stamp_info", listOf(call, Kind::stamp)}}; }
 Json getTravelGoodsList(Call& call) { return {{"experience_info", listOf(call, Kind::experience)}}; }
+Json getAccommodationList(Call& call) { return {{"accommodation_info", listOf(call, Kind::accommodation)}}; }
 
 Json search(Call& call) { return overview(call, {.words = lowerCase(call["str"])}); }
 
@@ -185,18 +188,34 @@ Json getNearContent(Call& call) {
   return {{"near_content", pageOf(call, places, call.count("count", pageSize))}};
 }
 
+// The places around a point, such as a guest house, each with how far it lies in kilometres.
+Json getNearbyTravel(Call& call) {
+  const bool isPlaceGiven = parseNumber<double>(call["t_lat"]) && parseNumber<double>(call["t_lon"]);
+  const auto target = isPlaceGiven ? call.position("t_lat", "t_lon") : std::nullopt;
+  if (!target) throw Refusal{"t_lat and t_lon do not name a place"};
+  const Items places = slice(nearest(catalogue().all(Kind::travel), *target), 0, call.count("count", 5));
+  Json nearby = Json::array();
+  for (const Item* place : places) {
+    Json& record = nearby.emplace_back(recordOf(call, *place));
+    record["distance"] = std::round(metresBetween(*target, place->position) / 10) / 100;
+  }
+  return {{"nearby_info", nearby}};
+}
+
 }  // namespace
 
 Methods listMethods() {
   return {{"getCourseList", Access::visitor, getCourseList},
           {"getStampList", Access::visitor, getStampList},
           {"getTravelGoodsList", Access::visitor, getTravelGoodsList},
+          {"getAccommodationList", Access::visitor, getAccommodationList},
           {"search", Access::visitor, search},
           {"getSearchList", Access::visitor, getSearchList},
           {"getRegionRadarOverview", Access::visitor, getRegionRadarOverview},
           {"getRadarOverview", Access::visitor, getRadarOverview},
           {"getRadarList", Access::visitor, getRadarList},
-          {"getNearContent", Access::visitor, getNearContent}};
+          {"getNearContent", Access::visitor, getNearContent},
+          {"getNearbyTravel", Access::visitor, getNearbyTravel}};
 }
 
 }  // namespace rovido::sample

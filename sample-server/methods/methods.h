@@ -47,6 +47,9 @@ void notify(Call& call, const std::string& user, AlramKind kind, std::string ele
 // The users who follow the user.
 std::vector<const User*> followersOf(const Store& store, const User& user);
 
+// The guest-house listing that the call's `etc_id` names; refuses the call when there is none.
+const Json& namedGuestHouse(const Call& call);
+
 // The review that the call's `review_id` names; refuses the call when there is none.
 Review& namedReview(Call& call);
 

@@ -19,6 +19,22 @@ Json isSaved(const Call& call, const std::string& type) {
   return {{"is_interest", call.user && contains(call.user->saved, call[type + "_id"])}};
 }
 
+// A guest-house listing is saved by its id, as an item is, though no box of saved items shows it.
+Json setEtcInterest(Call& call) {
+  const std::string& id = namedGuestHouse(call).at("id").get_ref<const std::string&>();
+  const bool wanted = call["state"] == "Y";
+  Ids& saved = call.user->saved;
+  std::erase(saved, id);
+  if (wanted) saved.insert(saved.begin(), id);
+  call.store.save();
+  return {{"interest_info", {{"state", wanted}}}};
+}
+
+Json isInterestEtc(Call& call) {
+  const Json& listing = namedGuestHouse(call);
+  return {{"is_interest", call.user && contains(call.user->saved, listing.at("id").get<std::string>())}};
+}
+
 // The boxes of contents, by the key that the phone sends back as `content_type`.
 struct Shelf {
   std::string_view key;
@@ -77,6 +93,8 @@ Methods savedMethods() {
           {"isInterestCourse", Access::visitor, [](Call& call) { return isSaved(call, "course"); }},
           {"isInterestFeatured", Access::visitor, [](Call& call) { return isSaved(call, "featured"); }},
           {"isInterestStamp", Access::visitor, [](Call& call) { return isSaved(call, "stamp"); }},
+          {"setEtcInterest", Access::member, setEtcInterest},
+          {"isInterestEtc", Access::visitor, isInterestEtc},
           {"getArchiveInfo", Access::user, getArchiveInfo},
           {"getArchiveStamp", Access::user, getArchiveStamp},
           {"getArchiveCourse", Access::user, getArchiveCourse},

@@ -48,6 +48,8 @@ Json flatRegions(const Call& call, const Json& countries) {
     }
     states.push_back({{"title", state.at("name")}, {"area", cities}});
   }
+  // And those that the tree leaves out, having no city of their own.
+  for (const Json& region : expand(call, catalogue().section("olderRegions"))) states.push_back(region);
   return states;
 }
 

@@ -1,5 +1,6 @@
 #include "sample-server/web/pages.h"
 
+#include "sample-server/methods/methods.h"
 #include "sample-server/web/html.h"
 #include "sample-server/web/map.h"
 
@@ -226,6 +227,62 @@ Response routeMap(const Query& query) {
                  {.title = target.title, .places = {&target}, .phone = query.position("clat", "clon")});
 }
 
+// A room's price as its host writes it: a whole number of won, or its own text; "ask" for none.
+std::string priceText(const Json& price) {
+  if (price.is_number_integer()) return wonOf(price.get<long>()) + "원";
+  if (price.is_string() && !price.get_ref<const std::string&>().empty()) return price;
+  return "문의";
+}
+
+// One price for every night, or the weekday's and the weekend's.
+std::string pricesOf(const Json& room) {
+  const Json prices = room.value("price", Json::array());
+  if (prices.size() < 2) return prices.empty() ? priceText(nullptr) : priceText(prices[0]);
+  return "주중 " + priceText(prices[0]) + " · 주말 " + priceText(prices[1]);
+}
+
+// How many a room takes, as "2~4명"; empty when either end is not given.
+std::string peopleOf(const Json& room) {
+  const auto end = [&room](const char* key) {
+    const Json value = room.value(key, Json());
+    return value.is_number_integer() ? std::to_string(value.get<int>())
+           : value.is_string()       ? value.get<std::string>()
+                                     : "";
+  };
+  const std::string fewest = end("min_people");
+  const std::string most = end("max_people");
+  if (fewest.empty() || most.empty()) return "";
+  return (fewest == most ? most : fewest + "~" + most) + "명";
+}
+
+// A guest house's prices, as its host keeps them: in Korean, with a line for those who read English.
+Response guestHousePricePage(Query query, const std::string& id) {
+  constexpr std::pair<const char*, const char*> roomNames[] = {
+      {"single", "싱글룸"},   {"dormitory", "도미토리"}, {"triple", "트리플룸"}, {"twin", "트윈룸"},
+      {"family", "패밀리룸"}, {"floor", "온돌방"},       {"double", "더블룸"}};
+  const Json* listing = guestHouse(id);
+  if (!listing) return notFound(query);
+  query.language = Language::KR;
+  const std::string title = query.say(listing->at("title").get<std::string>()) + " 요금표";
+  const Json rooms = listing->value("room", Json::object());
+  std::string rows;
+  for (const auto& [code, name] : roomNames) {
+    const Json room = rooms.value(code, Json());
+    if (room.is_object() && room.value("state", false)) {
+      rows += "<div class=row><span>" + escaped(name) + "<br>" + tag(query, "small", peopleOf(room)) +
+              "</span>" + tag(query, "b", pricesOf(room)) + "</div>";
+    }
+  }
+  if (rows.empty()) rows = tag(query, "p", "지금 받는 방이 없습니다.", "class=quiet");
+  return page(query, title,
+              "<main>" + tag(query, "h1", title) +
+                  tag(query, "p", "방 하나, 하룻밤의 요금입니다. 부가세가 포함되어 있습니다.") + "</main>" +
+                  rows + "<main>" +
+                  tag(query, "p", "Prices are for one room and one night, in Korean won, tax included.",
+                      "class=quiet lang=en") +
+                  "</main>" + footer);
+}
+
 }  // namespace
 
 Response webPage(const Path& path, Query query) {
@@ -243,6 +300,7 @@ Response webPage(const Path& path, Query query) {
   if (path == Path{"admin_new", "map_rovido_navi.html"}) return routeMap(query);
   if (path == Path{"admin_new", "map_rovido_travel.html"}) return itemMap(query, "content", std::nullopt);
 
+  if (path.size() == 2 && path[0] == "etc_price") return guestHousePricePage(std::move(query), path[1]);
   if (path.size() == 2 && path[0] == "map") {
     if (auto file = mapFile(path[1])) return std::move(*file);
   }

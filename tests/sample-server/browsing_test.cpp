@@ -129,7 +129,7 @@ TEST_F(SampleServer, FestivalsNeverGoStale) {
   EXPECT_EQ(lanterns["d_day"], (Json{{"progress", "before"}, {"d_day", 12}}));
   EXPECT_EQ(lanterns["avail_date"], "2037.01.24 ~ 2037.02.06");
   Json courses = phone.ask("getCourseList", {{"filter_option", R"({"type":["festival"]})"}})["course_info"];
-  EXPECT_THAT(column(courses, "progress"), ElementsAre("before", "ing", "end"));
+  EXPECT_THAT(column(courses, "progress"), ElementsAre("before", "ing", "end", "postponed"));
 }
 
 TEST_F(SampleServer, NearbyLeavesOutThePlaceItself) {
