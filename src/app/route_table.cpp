@@ -38,6 +38,9 @@
 #include "scenes/course/featured_detail.h"
 #include "scenes/experience/travel_goods.h"
 #include "scenes/experience/travel_goods_detail.h"
+#include "scenes/filter/filter_area.h"
+#include "scenes/filter/filter_course.h"
+#include "scenes/filter/panel_hosts.h"
 #include "scenes/guesthouse/etc_detail.h"
 #include "scenes/guesthouse/etc_pages.h"
 #include "scenes/home/feed.h"
@@ -144,6 +147,12 @@ void addScreens(Services& app) {
   screen<SearchEngine, scenes::SearchEngine>(app);
   screen<SearchMore, scenes::SearchMore>(app);
   screen<ChooseRegion, scenes::ChooseRegion>(app);
+  screen<FilterArea, scenes::FilterArea>(app);
+  screen<FilterCourse, scenes::FilterCourse>(app);
+  screen<OlderFilterAccommodation, scenes::FilterAccommodationHost>(app);
+  screen<OlderFilterCourse, scenes::FilterCourseHost>(app);
+  screen<OlderFilterTravel, scenes::FilterTravelHost>(app);
+  screen<OlderFilterTravelGoods, scenes::FilterTravelGoodsHost>(app);
   screen<SearchRegion, scenes::SearchRegion>(app);
   screen<Radar, scenes::Radar>(app);
   screen<RadarMore, scenes::RadarMore>(app);

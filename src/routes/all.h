@@ -43,7 +43,8 @@ using All = List<Intro,
                  Mypage, UserHome, Follower, Following, Archive, ArchiveStamp, ArchiveCourse, ArchiveContent,
                  Analysis, AnalysisStep1, AnalysisStep2, Order, OrderSheet, SaleList, Voucher, Present,
                  // older.h
-                 SaleFrameManager, PopSaleNecessary,
+                 SaleFrameManager, PopSaleNecessary, OlderFilterAccommodation, OlderFilterCourse,
+                 OlderFilterTravel, OlderFilterTravelGoods,
                  // pages.h, review.h
                  Webview, InfoDetail, WeblinkDetail, Review, TravelReview, ReviewDetail, ReviewInterestList,
                  WriteComment, WriteReview, ModifyReview,

@@ -230,6 +230,21 @@ SaleFrameManager SaleFrameManager::read(const Json& params) {
 PopSaleNecessary PopSaleNecessary::read(const Json& params) {
   return readParams<PopSaleNecessary>(params, "booking_limit_date", &PopSaleNecessary::booking_limit_date);
 }
+OlderFilterAccommodation OlderFilterAccommodation::read(const Json& params) {
+  return readParams<OlderFilterAccommodation>(params, "sort", &OlderFilterAccommodation::sort, "code_citys",
+                                              &OlderFilterAccommodation::code_citys);
+}
+OlderFilterCourse OlderFilterCourse::read(const Json& params) {
+  return readParams<OlderFilterCourse>(params, "isMain", &OlderFilterCourse::isMain, "code_citys",
+                                       &OlderFilterCourse::code_citys);
+}
+OlderFilterTravel OlderFilterTravel::read(const Json& params) {
+  return readParams<OlderFilterTravel>(params, "code_citys", &OlderFilterTravel::code_citys);
+}
+OlderFilterTravelGoods OlderFilterTravelGoods::read(const Json& params) {
+  return readParams<OlderFilterTravelGoods>(params, "sort", &OlderFilterTravelGoods::sort, "code_citys",
+                                            &OlderFilterTravelGoods::code_citys);
+}
 
 Review Review::read(const Json& params) { return readParams<Review>(params, "user_id", &Review::user_id); }
 

@@ -75,7 +75,6 @@ TEST_F(Driving, OpensAnyScreenByItsModuleNameWithItsParams) {
   EXPECT_TRUE(app.sees("A Place of One's Own"));
 
   const std::pair<const char*, const char*> refusals[] = {
-      {"open scenes.sc_filter_course", "scenes.sc_filter_course has no screen yet"},
       {"open scenes.sc_nowhere {}", "there is no screen scenes.sc_nowhere"},
       {"open scenes.sc_info_detail [1]", "the params of scenes.sc_info_detail as a JSON object"},
       {"open", "a screen's module name"},

@@ -6,6 +6,7 @@
 #include "managers/scene_link.h"
 #include "routes/chat.h"
 #include "routes/content.h"
+#include "routes/course.h"
 #include "routes/lodging.h"
 #include "routes/mypage.h"
 #include "routes/older.h"
@@ -409,6 +410,30 @@ TEST(Leaks, TheOlderPanelAndTheOlderFormLeaveNothingBehind) {
          app.app().go(routes::PopSaleNecessary{});
          app.rest();
          app.press("YYYY/MM/DD");
+       }},
+  };
+  visitAHundredTimes(app, screens);
+}
+
+TEST(Leaks, TheOlderFiltersLeaveNothingBehind) {
+  TestApp app;
+  launchQuietly(app);
+  const std::vector<Visit> screens = {
+      {"the course filter and its alert",
+       [](TestApp& app) {
+         app.app().go(routes::FilterCourse{});
+         app.rest();
+         app.press(app.message("distance_flag"));
+         app.press(app.message("wjrdydgkrl"));
+       }},
+      {"the area chooser", [](TestApp& app) { app.app().go(routes::FilterArea{}); }},
+      {"a slide-down panel and its picker",
+       [](TestApp& app) {
+         app.app().go(routes::OlderFilterAccommodation{});
+         app.rest();
+         app.press("course_detail/btn_filter_a.png");
+         app.rest();
+         app.press("filter/accommodation/area_choose_a.png");
        }},
   };
   visitAHundredTimes(app, screens);

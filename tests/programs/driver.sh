@@ -20,10 +20,6 @@ typed=$(printf 'settle\nback\nsettle\ntap btn_search_a.png\nsettle\ntap 160,35\n
 grep -q '^  field " hanok " ' <<<"$typed"
 "$drive" --help | grep -q '^  type .*leading and trailing spaces included'
 
-# A screen that is not there yet is named in one line.
-refusal=$(printf 'settle\nback\nsettle\nopen scenes.sc_filter_course\n' | "$drive" --locale en 2>&1 >/dev/null | grep -v '^CREATED\|^QStandardPaths\|^Do not track') || true
-[[ $(wc -l <<<"$refusal") == 1 ]] && grep -q 'scenes.sc_filter_course' <<<"$refusal"
-[[ $(status_of 'settle\nback\nsettle\nopen scenes.sc_filter_course\n') == 1 ]]
 [[ $(status_of 'settle\nback\nsettle\nopen scenes.sc_info_detail {"title": "Hours"}\nsettle\ntap Hours\n') == 0 ]]
 
 [[ $(status_of '' --date 2026-02-30) == 2 ]]
