@@ -216,7 +216,7 @@ class Tween final : public Owner {
   Task frame_;
 };
 
-class Tweens final : public Owner {
+class Tweens final {
  public:
   explicit Tweens(Scheduler& scheduler) : scheduler_(scheduler) {}
   ~Tweens() { cancelAll(); }
