@@ -71,7 +71,7 @@ void SceneStack::back() {
   if (stack_.empty() || top()->runBackKeyAction()) return;
   if (stack_.size() > 1) return backScene();
   const Weak<TabBar> menu = Ui::of(*this).MENU;
-  if (!menu || !menu->rewind()) askToExit();
+  if (!options_.backReturnsToFirstTab || !menu || !menu->rewind()) askToExit();
 }
 
 void SceneStack::show(Move move, const TransitionMotions& motions) {

@@ -53,11 +53,21 @@ struct GoOptions {
   Callback<> endCallBack;
 };
 
+// Where stacks differ. Both kinds share the touch shield and report each opening as a screen view.
+struct SceneStackOptions {
+  // With one screen left, the back key returns to the first tab before it asks whether to end the app.
+  bool backReturnsToFirstTab = true;
+};
+
+// The older kind of stack, which nothing in the app makes: with one screen left, the back key asks at once,
+// whichever tab is selected.
+inline constexpr SceneStackOptions olderSceneStack{.backReturnsToFirstTab = false};
+
 class SceneStack final : public Group {
  public:
   enum class Occasion { show, hide, remove };
 
-  explicit SceneStack(Group& parent) : Group(parent) {}
+  explicit SceneStack(Group& parent, SceneStackOptions options = {}) : Group(parent), options_(options) {}
 
   // A route without a screen prints one line and changes nothing.
   template <class Route>
@@ -67,7 +77,8 @@ class SceneStack final : public Group {
   }
   // Closes the top screen the way it came; the last one asks whether to end the app.
   void backScene();
-  // The back key's step: the top screen's newest action, else backScene, else the first tab, else the end.
+  // The back key's step: the top screen's newest action, else backScene, else the first tab (unless the
+  // options say otherwise), else the end.
   void back();
   // These remove at once, without a motion.
   void removeScene(SceneObject& scene);
@@ -140,6 +151,7 @@ class SceneStack final : public Group {
   void setCurrentSceneName(const std::string& path);
   void askToExit();
 
+  const SceneStackOptions options_;
   std::vector<SceneObject*> stack_;  // bottom first
   std::optional<Move> move_;
   int movesBegun_ = 0;

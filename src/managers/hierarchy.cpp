@@ -1,0 +1,9 @@
+#include "managers/hierarchy.h"
+
+#include "base/text.h"
+
+namespace rovido {
+
+void hierarchy(const SystemEvent& launchArgs) { printLine(launchArgs.url); }
+
+}  // namespace rovido
