@@ -59,7 +59,8 @@ struct ContentInfo {
   bool isInStamp = false;
   std::optional<DDay> d_day;  // only of a content with a date range
   std::optional<Position> position;
-  std::optional<double> distance;  // kilometres, where the server measured it: only in a list of what lies near
+  std::optional<double>
+      distance;  // kilometres, where the server measured it: only in a list of what lies near
 
   std::string image_main_thumbnail;
   std::string image_thumbnail;

@@ -164,7 +164,8 @@ void EtcDetail::addNearby(const std::vector<ContentInfo>& places) {
     const ContentInfo& place = places[i];
     auto& row = PRV::newPlaceRow(
         box, app, place,
-        {.distance = place.distance ? std::optional(std::round(*place.distance)) : std::nullopt, .useGPS = true});
+        {.distance = place.distance ? std::optional(std::round(*place.distance)) : std::nullopt,
+         .useGPS = true});
     setAction(row, [this, place] { app.go(routes::ContentDetail{.info = place}); });
     bottom = row.place(Anchor::top, {0, i == 0 ? bottom : bottom + 2}).bottom();
   }
