@@ -2,6 +2,8 @@
 // and price pages.
 #include <cmath>
 
+#include <QImage>
+
 #include "engine/scroll_view.h"
 #include "harness/headless_phone.h"
 #include "routes/content.h"
@@ -123,6 +125,21 @@ class EtcDetailTest : public testing::Test {
     return labels;
   }
 
+  // The colour of the screen at a point, as "#rrggbb".
+  std::string colourAt(Point point) {
+    const QImage image = app.paint();
+    const double pixelsPerUnit = image.width() / screen().w;
+    return image.pixelColor(QPoint(qRound(point.x * pixelsPerUnit), qRound(point.y * pixelsPerUnit)))
+        .name()
+        .toStdString();
+  }
+  static std::string nameOf(Color colour) {
+    return QColor::fromRgbF(static_cast<float>(colour.red), static_cast<float>(colour.green),
+                            static_cast<float>(colour.blue))
+        .name()
+        .toStdString();
+  }
+
   Rect boundsOf(const std::string& target) const {
     const auto found = app.find(target);
     EXPECT_TRUE(found) << target;
@@ -192,6 +209,33 @@ TEST_F(EtcDetailTest, CallsTheBookingNumberWithItsDigitsOnly) {
   app.rest();
   EXPECT_THAT(app.phone().openedUrls, ElementsAre("tel:+82027451234"));
   EXPECT_FALSE(app.sees("+82027451234"));
+}
+
+TEST_F(EtcDetailTest, GivesAShortNumberADialogAsWideAsTheAppsOtherQuestions) {
+  app.launch();
+  open(listingWith(richListing, {{"booking_tel", "1330"}}));
+  app.press("travel_detail/btn_call_a.png");
+  ASSERT_TRUE(app.sees("1330"));
+  // Each button takes half the box.
+  const Rect cancel = boundsOf(app.message("cancel"));
+  const Rect call = boundsOf(app.message("call_booking_tel"));
+  EXPECT_NEAR(call.center().x - cancel.center().x, 240_h, 1);
+  EXPECT_NEAR(cancel.center().y, call.center().y, 1);
+  EXPECT_NEAR(cancel.height(), call.height(), 1);  // on one line
+}
+
+TEST_F(EtcDetailTest, TakesANumberWithoutADigitForNoNumber) {
+  app.launch();
+  for (const char* number : {"ask at the desk", "+", "-"}) {
+    SCOPED_TRACE(number);
+    open(listingWith(richListing, {{"booking_tel", number}}));
+    EXPECT_FALSE(app.sees("travel_detail/btn_call_a.png"));
+    app.tap("travel_detail/btn_call_c.png");
+    app.rest();
+    EXPECT_FALSE(app.sees(app.message("call_booking_tel")));
+    EXPECT_THAT(app.phone().openedUrls, testing::IsEmpty());
+    app.pressBack();
+  }
 }
 
 TEST_F(EtcDetailTest, OpensTheMapUnderTheOverlayThatTheMapTakesDown) {
@@ -315,6 +359,80 @@ TEST_F(EtcDetailTest, OpensTheRoomsOnlyWhenThePageStayedPutUnderTheFinger) {
   EXPECT_EQ(app.topScreen(), "scenes.sc_etc_room_detail");
 }
 
+// A touch on a box beside its strip: down the page it scrolls the page, across it opens nothing, and a lift
+// before either opens the box's target.
+TEST_F(EtcDetailTest, OpensABoxFromItsOwnGroundOnlyOnATouchThatIsNoDrag) {
+  app.launch();
+  open();
+  struct Box {
+    const char* title;
+    const char* target;
+  };
+  for (const Box box : {Box{"Rooms", "scenes.sc_etc_room_detail"},
+                        Box{"Services and rules", "scenes.sc_etc_option_detail"}}) {
+    SCOPED_TRACE(box.title);
+    app.scrollTo(box.title);
+    // Between the title and the strip, in the middle of the box.
+    const auto ground = [&] { return Point{screen().w / 2, boundsOf(box.title).bottom + 10_h}; };
+    const auto drag = [this](Point start, Point step, Point end) {
+      app.touch(TouchPhase::began, start);
+      app.touch(TouchPhase::moved, start + step);
+      app.touch(TouchPhase::moved, end);
+      app.wait(500ms);  // held still, so that nothing flies on
+      app.touch(TouchPhase::ended, end);
+      app.rest();
+    };
+
+    const Point start = ground();
+    const double titleTop = boundsOf(box.title).top;
+    drag(start, {-6, 0}, start + Point{-60, 0});
+    EXPECT_EQ(app.topScreen(), "scenes.sc_etc_detail");
+    EXPECT_NEAR(boundsOf(box.title).top, titleTop, 1);
+
+    drag(start, {-6, 6}, start + Point{-30, 40});
+    EXPECT_EQ(app.topScreen(), "scenes.sc_etc_detail");
+    EXPECT_GT(boundsOf(box.title).top, titleTop + 20);
+
+    const Point tap = ground();
+    drag(tap, {3, -3}, tap + Point{4, 4});
+    EXPECT_EQ(app.topScreen(), box.target);
+    app.pressBack();
+  }
+}
+
+// A sideways drag that starts beside the strip moves the strip, as one on the strip does.
+TEST_F(EtcDetailTest, HandsASidewaysDragOnTheBoxToItsStrip) {
+  app.launch();
+  open(listingWith(richListing, {{"room", Json::object({{"single", Json::object({{"state", true}})},
+                                                        {"dormitory", Json::object({{"state", true}})},
+                                                        {"twin", Json::object({{"state", true}})},
+                                                        {"double", Json::object({{"state", true}})}})}}));
+  app.scrollTo("Prices");
+  const double left = boundsOf("Twin").left;
+  const Point start{screen().w / 2, boundsOf("Rooms").bottom + 10_h};
+  app.touch(TouchPhase::began, start);
+  app.touch(TouchPhase::moved, start + Point{-10, 0});
+  app.touch(TouchPhase::moved, start + Point{-110, 0});
+  app.wait(500ms);
+  app.touch(TouchPhase::ended, start + Point{-110, 0});
+  app.rest();
+  EXPECT_EQ(app.topScreen(), "scenes.sc_etc_detail");
+  EXPECT_LT(boundsOf("Twin").left, left - 50);
+}
+
+TEST_F(EtcDetailTest, MakesTheRoomCardsAsHighAsTheListingAsks) {
+  app.launch();
+  const std::string photo = "http://sample.test/photos/hanok_roofs.jpg";
+  open(listingWith(richListing, {{"image", Json::object({{"dormitory", Json::array({photo})}})}}));
+  app.scrollTo("Dormitory");
+  const auto picture = app.find(photo);
+  ASSERT_TRUE(picture);
+  // The photo fills the card's upper half within its frame; the price stands 10h above the frame's foot.
+  const Rect price = boundsOf("25000 won~");
+  EXPECT_NEAR(price.bottom - picture->bounds.top, 300_h - 2 - 10_h, 0.5);
+  EXPECT_NEAR(picture->bounds.height(), 150_h - 1, 0.5);
+}
+
 TEST_F(EtcDetailTest, ListsFiveNearbyPlacesAtMostWithTheirDistancesInWholeKilometres) {
   app.launch();
   network.answer("getNearbyTravel", places(7));
@@ -339,6 +457,17 @@ TEST_F(EtcDetailTest, ListsFiveNearbyPlacesAtMostWithTheirDistancesInWholeKilome
   ASSERT_EQ(app.topScreen(), "scenes.sc_content_detail");
   EXPECT_EQ(app.ui().currentScene->getParam<routes::ContentDetail>()->info.title, "Place 2");
   EXPECT_EQ(network.count("getContentDetail"), 0);
+}
+
+TEST_F(EtcDetailTest, LetsThePageShowThroughTheNearbyHeader) {
+  app.launch();
+  network.answer("getNearbyTravel", places(1));
+  open();
+  app.scrollTo("Place 1");
+  const Rect title = boundsOf("Places nearby");
+  EXPECT_NEAR(title.center().x, screen().centerX, 1);
+  EXPECT_EQ(colourAt({20_h, title.center().y}), nameOf(COLOR::BACKGROUND));
+  EXPECT_EQ(colourAt({screen().w - 20_h, title.center().y}), nameOf(COLOR::BACKGROUND));
 }
 
 TEST_F(EtcDetailTest, DropsTheNearbyPlacesThatComeAfterTheScreenHasGone) {
@@ -368,6 +497,15 @@ TEST_F(EtcDetailTest, AsksForTheLiveChannelUnderTheOverlayAndOpensTheChatOnAndro
               HasSubstr("live chat to open for Moon Gate Guest House"));
   EXPECT_FALSE(app.isLoading());
 
+  // An answer without an address is a refusal.
+  network.answer("getLiveChannel", Json::object({{"channel_url", ""}}));
+  testing::internal::CaptureStderr();
+  app.tap("LIVE Chat");
+  app.rest();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("live chat")));
+  EXPECT_FALSE(app.isLoading());
+  EXPECT_EQ(app.alert(), "");
+
   network.refuse("getLiveChannel", "No chat today");
   testing::internal::CaptureStderr();
   app.tap("LIVE Chat");
@@ -376,6 +514,27 @@ TEST_F(EtcDetailTest, AsksForTheLiveChannelUnderTheOverlayAndOpensTheChatOnAndro
   EXPECT_FALSE(app.isLoading());
   EXPECT_EQ(app.alert(), "");
   EXPECT_EQ(app.topScreen(), "scenes.sc_etc_detail");
+}
+
+// A white bar 130h high that ends 4h above the screen's foot, under a thin shadow, the button 10h into it.
+TEST_F(EtcDetailTest, StandsTheLiveChatBarJustAboveTheScreensFoot) {
+  app.launch();
+  open();
+  ScrollView& page = *listingPage();
+  page.scrollToPosition(page.endPosition());  // the page's own foot is bare ground
+  app.rest();
+  const double barTop = screen().h - 4_h - 130_h;
+  const auto shadow = app.find("menu/img_shadow.png");
+  ASSERT_TRUE(shadow);
+  EXPECT_NEAR(shadow->bounds.bottom, barTop, 1);
+  EXPECT_NEAR(shadow->bounds.width(), screen().w, 1);
+  EXPECT_FALSE(app.sees("travel_detail/img_shadow.png"));
+  EXPECT_NEAR(boundsOf("LIVE Chat").center().y, barTop + 10_h + 50_h, 1);
+
+  const double x = 10_w;
+  EXPECT_EQ(colourAt({x, barTop + 2}), "#ffffff");
+  EXPECT_EQ(colourAt({x, screen().h - 6_h}), "#ffffff");
+  EXPECT_EQ(colourAt({x, screen().h - 2_h}), nameOf(COLOR::BACKGROUND));
 }
 
 class EtcDetailOnAnIphone : public EtcDetailTest {

@@ -328,11 +328,11 @@ void placeOrder(Group& owner, Services& app, bool is_pre, const std::function<vo
         }});
 }
 
-void addBarGround(Group& parent, double top) {
-  Image& shadow = newImage(parent, G_IMG_DIR + "travel_detail/img_shadow.png");
+void addBarGround(Group& parent, double top, const BarGroundOptions& options) {
+  Image& shadow = newImage(parent, G_IMG_DIR + options.shadow);
   shadow.setSize({screen().w, 8_h});
   shadow.place(Anchor::bottomLeft, {0, top});
-  parent.add<Rectangle>(Size{screen().w, screen().h - top}, white)
+  parent.add<Rectangle>(Size{screen().w, options.height.value_or(screen().h - top)}, white)
       .place(Anchor::topLeft, {0, top})
       .swallowTouches();
 }

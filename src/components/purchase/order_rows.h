@@ -181,9 +181,13 @@ void buy(Group& owner, Services& app, BuyOptions options);
 // The two steps of `buy` that every panel shares. The confirmation of a direct purchase, on top of `owner`:
 // `then` runs after its `yes`.
 void confirmDirectPurchase(Group& owner, Services& app, Action then);
-// The white ground of a panel's bottom bar, from `top` to the screen's bottom, which swallows touches, with a
-// shadow above it.
-void addBarGround(Group& parent, double top);
+struct BarGroundOptions {
+  std::optional<double> height;                         // down to the screen's bottom without it
+  std::string shadow = "travel_detail/img_shadow.png";  // under the shared image folder
+};
+// The white ground of a bottom bar, from `top` down, which swallows touches, with a shadow of the screen's
+// width standing on it.
+void addBarGround(Group& parent, double top, const BarGroundOptions& options = {});
 // `send` puts the order to the server with the reply given; the overlay covers it, and the new order's
 // screen opens on the answer.
 void placeOrder(Group& owner, Services& app, bool is_pre, const std::function<void(Reply<SaleInfo>)>& send);

@@ -19,23 +19,49 @@ namespace {
 
 constexpr int nearbyCount = 5;
 
-// A box with a title and an arrow, for a strip of cards; a tap on any of it opens `target`.
-Group& newStripBox(Group& parent, const std::string& title, double height, const Action& target) {
+struct StripBox {
+  Group& box;
+  Rectangle& band;
+};
+
+// A box with a title and an arrow, for a strip of cards; the arrow opens `target`.
+StripBox newStripBox(Group& parent, const std::string& title, double height, const Action& target) {
   Group& box = parent.add();
   Rectangle& band = addBand(box, height);
-  setAction(band, target);
   const DisplayObject& heading =
       newSectionTitle(box, title).place(Anchor::topLeft, {band.left() + 40_h, 40_h});
   newButton(box, G_IMG_DIR + "common/btn_more_arow", target)
       .setAnchor(Anchor::right)
       .setPosition({band.right(), heading.centerY()});
-  return box;
+  return {box, band};
 }
 
-void placeStrip(ListView& strip, double top) { strip.place(Anchor::topLeft, {-screen().w / 2, top}); }
+// Whether a tap on a strip box also asks that the page has not moved under the finger.
+enum class PageStill : bool { no, yes };
 
-// The strip's own layer, over its cards, which takes the touches that start on the strip.
-Rectangle& coverStrip(ListView& strip) { return newHitArea(strip, strip.size()); }
+// The strip, `top` below the box's top, and the box's taps. A touch on the strip's own layer, over its cards,
+// is decided by the lists it stands in: a drag down the page scrolls the page, one across scrolls the strip.
+// A touch on the rest of the box has the same outcome, the box handing a drag across to the strip. A lift
+// before either opens `target`.
+void addStrip(const StripBox& box, ListView& page, ListView& strip, double top, const Action& target,
+              PageStill pageStill) {
+  strip.place(Anchor::topLeft, {-screen().w / 2, top});
+  TouchHooks hooks{.action = target};
+  if (pageStill == PageStill::yes) {
+    // A press that only stopped the flung page, or that the page moved under, opens nothing.
+    auto startedAt = std::make_shared<double>(0);
+    hooks.action = [&page, startedAt, target] {
+      if (page.getContentPosition() == *startedAt) run(target);
+    };
+    hooks.beganAction = [&page, startedAt] { *startedAt = page.getContentPosition(); };
+  }
+  TouchManager::touch(newHitArea(strip, strip.size()), hooks);
+  // The page takes a drag down before this is asked.
+  hooks.movedAction = [&strip](const TouchEvent& event) {
+    if (std::abs(event.moved().x) > ScrollView::dragThreshold) strip.takeFocus(event);
+  };
+  TouchManager::touch(box.band, hooks);
+}
 
 }  // namespace
 
@@ -78,7 +104,7 @@ void EtcDetail::beganRemove() {
 void EtcDetail::addButtons(ListView& page, double y) {
   Group& row = page.content().add();
   DisplayObject* call = nullptr;
-  if (info().booking_tel.empty()) {
+  if (!dialableNumber(info().booking_tel)) {
     call = &newImage(row, G_IMG_DIR + "travel_detail/btn_call_c.png");
   } else {
     call = &newButton(row, G_IMG_DIR + "travel_detail/btn_call",
@@ -96,22 +122,13 @@ void EtcDetail::addButtons(ListView& page, double y) {
 }
 
 void EtcDetail::addRooms(ListView& page) {
-  const auto open = [this] { app.go(routes::EtcRoomDetail{.data = info()}); };
-  Group& box = newStripBox(page.content(), app.getMessage("room_info"), 450_h, open);
-  auto& rooms = box.add<PRV::RoomStrip>(app, PRV::RoomStripOptions{});
-  placeStrip(rooms, 110_h);
+  const Action open = [this] { app.go(routes::EtcRoomDetail{.data = info()}); };
+  const StripBox box = newStripBox(page.content(), app.getMessage("room_info"), 450_h, open);
+  auto& rooms = box.box.add<PRV::RoomStrip>(app, PRV::RoomStripOptions{.cardHeight = 300_h});
   for (const TravelEtcRoom& room : info().room) rooms.addRoom(room);
+  addStrip(box, page, rooms, 110_h, open, PageStill::yes);
   roomStrip_ = rooms;
-
-  // A press that only stopped the flung page, or that the page moved under, opens nothing.
-  auto startedAt = std::make_shared<double>(0);
-  TouchManager::touch(coverStrip(rooms),
-                      {.action =
-                           [&page, startedAt, open] {
-                             if (page.getContentPosition() == *startedAt) open();
-                           },
-                       .beganAction = [&page, startedAt] { *startedAt = page.getContentPosition(); }});
-  page.append(box);
+  page.append(box.box);
 }
 
 // The price page is a web page of the listing's; without its address the row does nothing.
@@ -134,17 +151,16 @@ void EtcDetail::addPriceRow(ListView& page) {
 }
 
 void EtcDetail::addOptions(ListView& page) {
-  const auto open = [this] { app.go(routes::EtcOptionDetail{.data = info()}); };
-  Group& box = newStripBox(page.content(), app.getMessage("guesthouse_option"), 400_h, open);
-  auto& strip = PRV::newCardStrip(box, {.height = 300_h, .gap = 20_h});
-  placeStrip(strip, 90_h);
+  const Action open = [this] { app.go(routes::EtcOptionDetail{.data = info()}); };
+  const StripBox box = newStripBox(page.content(), app.getMessage("guesthouse_option"), 400_h, open);
+  auto& strip = PRV::newCardStrip(box.box, {.height = 300_h, .gap = 20_h});
   for (const TravelEtcOption& option : info().options) {
     if (!option.state) continue;
     fillOptionTile(strip.addCell({150_h, 200_h}), app, option);
   }
-  setAction(coverStrip(strip), open);
+  addStrip(box, page, strip, 90_h, open, PageStill::no);
   optionStrip_ = strip;
-  page.append(box);
+  page.append(box.box);
 }
 
 void EtcDetail::askNearby() {
@@ -157,9 +173,11 @@ void EtcDetail::askNearby() {
 // The distance is the server's, in whole kilometres.
 void EtcDetail::addNearby(const std::vector<ContentInfo>& places) {
   Group& box = page_->content().add();
-  const Rectangle& header = addBand(box, 80_h);
-  newSectionTitle(box, app.getMessage("what_nealby")).setCenter(header.bounds().center());
-  double bottom = header.bottom();
+  // The header has no ground of its own: the page shows through it.
+  const Rect header = Rect::at({-screen().w / 2, 0}, {screen().w, 80_h});
+  box.add<Rectangle>(header.size(), transparent).setPosition(header.center());
+  newSectionTitle(box, app.getMessage("what_nealby")).setCenter(header.center());
+  double bottom = header.bottom;
   for (size_t i = 0; i < places.size() && i < nearbyCount; ++i) {
     const ContentInfo& place = places[i];
     auto& row = PRV::newPlaceRow(
@@ -176,7 +194,7 @@ void EtcDetail::addNearby(const std::vector<ContentInfo>& places) {
 void EtcDetail::addLiveChatBar() {
   Group& bar = add();
   const double top = screen().h - 4_h - 130_h;
-  purchase::addBarGround(bar, top);
+  purchase::addBarGround(bar, top, {.height = 130_h, .shadow = "menu/img_shadow.png"});
   auto& button = bar.add<Rectangle>(Size{600_w, 100_h}, COLOR::PRIMARY_DEEP, 5);
   button.place(Anchor::top, {screen().centerX, top + 10_h});
   bar.add<Text>(TextOptions{.text = "LIVE Chat",
@@ -189,7 +207,9 @@ void EtcDetail::addLiveChatBar() {
 
 // Only the Android part has a live chat to open; elsewhere the channel is asked for and left.
 void EtcDetail::startLiveChat() {
+  // An answer without an address is a refusal.
   const auto onOk = [this](const std::string& channel_url) {
+    if (channel_url.empty()) return;
     if (app.phone.android) app.phone.android->myEnter.goLiveChat(info().id, channel_url, info().title);
   };
   app.RVN.getLiveChannel(
