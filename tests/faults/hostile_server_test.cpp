@@ -28,6 +28,7 @@
 #include "routes/course.h"
 #include "routes/experience.h"
 #include "routes/home.h"
+#include "routes/lodging.h"
 #include "routes/map.h"
 #include "routes/mypage.h"
 #include "routes/older.h"
@@ -455,6 +456,33 @@ void liveChat(Walker& user) {
                              .live_chat_info = {.channel_info = {{"moon-gate"}}}});
 }
 
+// The lists handed over whole, and the details that their cards open.
+void prefetchedLists(Walker& user) {
+  user.open(routes::SearchCourse::read(Json::decode(R"({"course_info": [{"id": "royal-seoul",
+      "title": "A Day in Royal Seoul", "type": "festival", "progress": "before", "d_day": 3}]})")));
+  user.press("A Day in Royal Seoul"), user.browse(2);
+  user.open(routes::SearchTravel::read(Json::decode(
+      R"({"travel_info": [{"id": "haeundae", "title": "Haeundae Beach", "keyword": ["sea"]}]})")));
+  user.press("Haeundae Beach"), user.browse(2);
+  user.open(
+      routes::SearchEtc::read(Json::decode(R"({"etc_info": [{"id": "moon-gate-house", "title": "Moon Gate",
+      "image": {"twin": ["http://sample.test/photos/palace.jpg"]}}]})")));
+  user.press("Moon Gate"), user.browse(1);
+}
+
+// The lodging catalogue, with answers of its own while the sample server has none for it.
+void lodging(Walker& user) {
+  const Json lodgings = Json::decode(R"([{"id": "moon-gate-house", "title": "Moon Gate Guest House",
+      "image_thumbnail": "http://sample.test/photos/palace.jpg"}])");
+  user.network().answer("getScreenAccommodation", Json::object({{"accommodation_info", lodgings}}));
+  user.network().answer("getPopularAccommodation", Json::object({{"popular_info", lodgings}}));
+  user.network().answer("getLatestAccommodation", Json::object({{"latest_info", lodgings}}));
+  user.network().answer("getAccommodationList", Json::object({{"accommodation_info", lodgings}}));
+  user.open(routes::Accommodation{}), user.browse(2);
+  user.pressText("hot_accommodation"), user.browse(2);
+  user.press("Moon Gate Guest House"), user.browse(1);
+}
+
 using enum Walk::Begins;
 
 const Walk walks[] = {
@@ -495,6 +523,8 @@ const Walk walks[] = {
        user.openItem(ElementType::weblink, "by-train");
      }},
     {"Products", [](Walker& user) { user.open(routes::TravelGoodsDetail{}), user.browse(3); }},
+    {"Lodging", lodging},
+    {"PrefetchedLists", prefetchedLists},
     {"Purchase", purchase, asNewMember},
     {"Payment", payment, asNewMember},
     {"Search",
