@@ -6,6 +6,7 @@
 #include "routes/course.h"
 #include "routes/experience.h"
 #include "routes/home.h"
+#include "routes/lodging.h"
 #include "routes/map.h"
 #include "routes/mypage.h"
 #include "routes/order.h"
@@ -45,6 +46,8 @@
 #include "scenes/guesthouse/etc_pages.h"
 #include "scenes/home/feed.h"
 #include "scenes/home/home.h"
+#include "scenes/lodging/accommodation.h"
+#include "scenes/lodging/accommodation_detail.h"
 #include "scenes/map/item_map.h"
 #include "scenes/map/map_location.h"
 #include "scenes/map/map_navi.h"
@@ -68,6 +71,7 @@
 #include "scenes/review/review_wizard.h"
 #include "scenes/review/write_comment.h"
 #include "scenes/search/choose_region.h"
+#include "scenes/search/prefetched.h"
 #include "scenes/search/radar.h"
 #include "scenes/search/radar_more.h"
 #include "scenes/search/search_engine.h"
@@ -141,6 +145,8 @@ void addScreens(Services& app) {
   screen<NearCheckin, scenes::NearCheckin>(app);
   screen<TravelGoods, scenes::TravelGoods>(app);
   screen<TravelGoodsDetail, scenes::TravelGoodsDetail>(app);
+  screen<Accommodation, scenes::Accommodation>(app);
+  screen<AccommodationDetail, scenes::AccommodationDetail>(app);
   screen<Order, scenes::Checkout>(app);
   screen<SaleFrameManager, scenes::OlderPanelHost>(app);
   screen<PopSaleNecessary, scenes::OlderFormHost>(app);
@@ -156,6 +162,9 @@ void addScreens(Services& app) {
   screen<SearchRegion, scenes::SearchRegion>(app);
   screen<Radar, scenes::Radar>(app);
   screen<RadarMore, scenes::RadarMore>(app);
+  screen<SearchCourse, scenes::SearchCourse>(app);
+  screen<SearchTravel, scenes::SearchTravel>(app);
+  screen<SearchEtc, scenes::SearchEtc>(app);
   screen<MapCourse, scenes::ItemMap<MapCourse, MapItem::course>>(app);
   screen<MapStamp, scenes::ItemMap<MapStamp, MapItem::stamp>>(app);
   screen<MapTravel, scenes::ItemMap<MapTravel, MapItem::content>>(app);

@@ -480,6 +480,26 @@ void guestHouse(Walker& user) {
   user.browse(3);
 }
 
+// The lists handed over whole, and the details that their cards open.
+void prefetchedLists(Walker& user) {
+  user.open(routes::SearchCourse::read(Json::decode(R"({"course_info": [{"id": "royal-seoul",
+      "title": "A Day in Royal Seoul", "type": "festival", "progress": "before", "d_day": 3}]})")));
+  user.press("A Day in Royal Seoul"), user.browse(2);
+  user.open(routes::SearchTravel::read(Json::decode(
+      R"({"travel_info": [{"id": "haeundae", "title": "Haeundae Beach", "keyword": ["sea"]}]})")));
+  user.press("Haeundae Beach"), user.browse(2);
+  user.open(
+      routes::SearchEtc::read(Json::decode(R"({"etc_info": [{"id": "moon-gate-house", "title": "Moon Gate",
+      "image": {"twin": ["http://sample.test/photos/palace.jpg"]}}]})")));
+  user.press("Moon Gate"), user.browse(1);
+}
+
+// The lodging catalogue.
+void lodging(Walker& user) {
+  user.open(routes::Accommodation{}), user.browse(2);
+  user.pressText("hot_accommodation"), user.browse(2);
+}
+
 using enum Walk::Begins;
 
 const Walk walks[] = {
@@ -520,6 +540,8 @@ const Walk walks[] = {
        user.openItem(ElementType::weblink, "by-train");
      }},
     {"Products", [](Walker& user) { user.open(routes::TravelGoodsDetail{}), user.browse(3); }},
+    {"Lodging", lodging},
+    {"PrefetchedLists", prefetchedLists},
     {"Purchase", purchase, asNewMember},
     {"Payment", payment, asNewMember},
     {"Search",

@@ -163,6 +163,42 @@ TEST(Leaks, TheSearchesAroundAndTheMembersOwnListsLeaveNothingBehind) {
   visitAHundredTimes(app, screens);
 }
 
+TEST(Leaks, TheListsHandedOverAndTheLodgingCatalogueLeaveNothingBehind) {
+  const Json lodgings = Json::decode(R"([{"id": "moon-gate-house", "title": "Moon Gate Guest House"}])");
+  const std::vector<Visit> screens = {
+      {"courses",
+       [](TestApp& app) {
+         app.app().go(routes::SearchCourse::read(Json::decode(R"({"course_info": [{"id": "royal-seoul",
+             "title": "A Day in Royal Seoul", "type": "festival", "progress": "end", "d_day": 1}]})")));
+         app.rest();
+         app.tap("A Day in Royal Seoul");
+       }},
+      {"contents",
+       [](TestApp& app) {
+         app.app().go(routes::SearchTravel::read(
+             Json::decode(R"({"travel_info": [{"id": "haeundae", "title": "Haeundae Beach"}]})")));
+       }},
+      {"listings",
+       [](TestApp& app) {
+         app.app().go(
+             routes::SearchEtc::read(Json::decode(R"({"etc_info": [{"id": 1, "keyword": ["hanok"]}]})")));
+       }},
+      {"lodging", [](TestApp& app) { app.app().go(routes::Accommodation{}); }},
+      {"lodging list",
+       [](TestApp& app) {
+         app.app().go(routes::AccommodationDetail{.title = "Stays", .sort_type = Sort::hit});
+         app.wheel({160, 300}, {0, -5000});
+       }},
+  };
+  TestApp app;
+  app.network().answer("getScreenAccommodation", Json::object({{"accommodation_info", lodgings}}));
+  app.network().answer("getPopularAccommodation", Json::object({{"popular_info", lodgings}}));
+  app.network().answer("getLatestAccommodation", Json::object({{"latest_info", lodgings}}));
+  app.network().answer("getAccommodationList", Json::object({{"accommodation_info", lodgings}}));
+  launchQuietly(app);
+  visitAHundredTimes(app, screens);
+}
+
 TEST(Leaks, TheReviewsAndThePeopleLeaveNothingBehind) {
   TestApp app;
   launchQuietly(app);

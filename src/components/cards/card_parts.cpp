@@ -69,6 +69,34 @@ void addDDayBox(Group& parent, const std::optional<DDay>& dates, const Rect& pic
       .setPosition(box.bounds().center());
 }
 
+std::optional<std::string> fogPicture(DDay::Progress progress) {
+  switch (progress) {
+    case DDay::Progress::before: return "common/img_fog_before.png";
+    case DDay::Progress::ended: return "common/img_fog_end.png";
+    case DDay::Progress::ing:
+    case DDay::Progress::other: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void addFestivalState(Group& parent, const std::optional<DDay>& dates, const Rect& picture) {
+  if (!dates || dates->progress == DDay::Progress::ing) return;
+  if (const auto fog = fogPicture(dates->progress)) {
+    Image& picture_fog = newImage(parent, G_IMG_DIR + *fog, picture.center());
+    picture_fog.setSize(picture.size());
+  }
+  addDDayBox(parent, dates, picture);
+
+  const bool isAhead = dates->progress == DDay::Progress::before;
+  auto& label =
+      getFixWidthText(parent, {.text = Ui::of(parent).getMessage(isAhead ? "festival_wait" : "festival_end"),
+                               .width = picture.width() * 0.9,
+                               .fontSize = 18,
+                               .color = white});
+  label.setPosition(picture.center());
+  parent.add<Rectangle>(Size{label.width(), 2}, white).setPosition({label.centerX(), label.bottom() + 1});
+}
+
 void addPriceBar(Group& parent, double price, const Rect& picture, const PriceBarOptions& options) {
   auto& bar = parent.add<Rectangle>(Size{picture.width(), options.height}, black.withAlpha(0.35));
   bar.place(Anchor::bottomLeft, {picture.left, picture.bottom});

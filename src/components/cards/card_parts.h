@@ -23,6 +23,11 @@ WebImage& addPicture(Group& parent, Services& app, const Rect& place, WebImageOp
 void addBadges(Group& parent, const ContentInfo& content, const Rect& picture);
 // "D-3" or "End" at the top; nothing while a festival runs, or for what has no dates.
 void addDDayBox(Group& parent, const std::optional<DDay>& dates, const Rect& picture);
+// The fog that the app has for a festival's progress, under G_IMG_DIR; none for one it has no picture of.
+std::optional<std::string> fogPicture(DDay::Progress progress);
+// Over the whole picture, while a festival is yet to come or over: its fog, the D-day box, and a label with a
+// line under it. Nothing while it runs, or for what has no dates.
+void addFestivalState(Group& parent, const std::optional<DDay>& dates, const Rect& picture);
 
 struct PriceBarOptions {
   double height;

@@ -63,13 +63,18 @@ Card& newOpenFeatured(Group& parent, Services& app, const FeaturedPreview& featu
 
 }  // namespace
 
-Card& newCourse(Group& parent, Services& app, const CourseInfo& course, const CardOptions& options) {
+Card& newCourse(Group& parent, Services& app, const CourseInfo& course, const CardOptions& options,
+                FestivalLook look) {
   auto& card =
       parent.add<Card>(options.sizeOr(wideCardSize()), [&app, id = course.id] { openCourse(app, id); });
   auto& titles = addTitledPicture(card, app, course, thumbnailOf(app, course));
   if (course.type == CourseInfo::Type::festival) {
     addViewButton(card, titles);
-    addDDayBox(card, course.d_day, card.area());
+    if (look == FestivalLook::fogged) {
+      addFestivalState(card, course.d_day, card.area());
+    } else {
+      addDDayBox(card, course.d_day, card.area());
+    }
   } else {
     placeUnderTitles(
         getKeyword(titles, course.keyword, {.size = FONT_SIZE::KEYWORD_BIG, .limitWidth = card.size().width}),

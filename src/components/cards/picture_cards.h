@@ -6,7 +6,12 @@
 
 namespace rovido::PRV {
 
-Card& newCourse(Group& parent, Services& app, const CourseInfo& course, const CardOptions& options = {});
+// How a festival course shows where it stands: by the D-day box alone, or with a fog over its picture and a
+// label in the middle.
+enum class FestivalLook { dDayBox, fogged };
+
+Card& newCourse(Group& parent, Services& app, const CourseInfo& course, const CardOptions& options = {},
+                FestivalLook look = FestivalLook::dDayBox);
 Card& newLink(Group& parent, Services& app, const WeblinkInfo& link);
 // A collection without a picture lays its contents out in a strip. That card is as high as its texts make it,
 // and only the contents take taps.
