@@ -124,6 +124,13 @@ TEST_F(Prefetched, AContentCardChoosesItsPictureAndHandsItOnWithoutARequest) {
   EXPECT_EQ(network.count("getContentDetail"), 0);
 }
 
+// The badge shows the record's own distance, not one measured from the user to the record's position.
+TEST_F(Prefetched, AContentCardShowsTheDistanceThatItsRecordCarries) {
+  app.open(routeOf<routes::SearchTravel>(R"({"travel_info": [
+    {"id": "a", "title": "Near", "distance": 12, "mapy": 33.0, "mapx": 126.0}]})"));
+  EXPECT_TRUE(app.sees("12km"));
+}
+
 TEST_F(Prefetched, AContentCardMarksAPhotoComic) {
   app.open(routeOf<routes::SearchTravel>(R"({"travel_info": [
     {"id": "a", "title": "Comic", "image_toon": ["http://sample.test/toon.jpg"]},

@@ -44,7 +44,7 @@ void newPictureCard(Group& row, Services& app, ContentInfo& content) {
     newImage(card, app.ui.IMG_DIR + "course_detail/label_phototoon_2.png")
         .place(Anchor::topLeft, {picture.left, picture.top});
   }
-  card.addDistance(IconStyle::white)
+  getDistance(card, {.distance = content.distance, .icon_style = IconStyle::white})
       .place(Anchor::bottomRight, {picture.right - 42_h, picture.bottom - 30_h});
 
   auto& title = card.add<Text>(TextOptions{.text = content.title,
