@@ -70,14 +70,13 @@ TEST_F(Console, TheFirstThirdAndEveryOtherOddRowLieOnALighterGround) {
 
 TEST_F(Console, ShowAndHideSlideForTwoHundredMilliseconds) {
   const struct {
-    const char* name;
-    void (LogManager::*slide)();
+    bool shows;
     double to;
-  } slides[] = {{"show", &LogManager::show, -console.panelWidth()}, {"hide", &LogManager::hide, 0}};
+  } slides[] = {{true, -console.panelWidth()}, {false, 0}};
   for (const auto& slide : slides) {
-    SCOPED_TRACE(slide.name);
+    SCOPED_TRACE(slide.shows ? "show" : "hide");
     const double from = console.x();
-    (console.*slide.slide)();
+    slide.shows ? console.show() : console.hide();
     stamp();
     until(100ms);
     EXPECT_GT(std::abs(console.x() - from), 0);
