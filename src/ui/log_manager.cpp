@@ -18,10 +18,9 @@ class LogWriter {
  public:
   std::string write(const LogValue& value) {
     if (const auto* table = std::get_if<std::shared_ptr<const LogTable>>(&value)) {
-      if (*table) {
-        meet(**table);
-        lines(**table, "");
-      }
+      if (!*table) return scalar(LogValue{}, false);
+      meet(**table);
+      lines(**table, "");
       return result_;
     }
     return scalar(value, false);

@@ -34,7 +34,7 @@ ToastManager::ToastManager(Group& toastLayer, ToastTiming timing)
   mask_.setMask(stage().pictures.bundled(G_IMG_DIR + "common/mask_popup.png"));
   TouchManager::touch(hitArea_, {.action = [this] { release(); },
                                  .beganAction = [this] { press(); },
-                                 .cancel = [this] { release(); },
+                                 .cancel = [this] { cancel(); },
                                  .movedAction = [this](const TouchEvent& event) { move(event); }});
   goHome();
   every(timing_.loopInterval, [this] {
@@ -106,13 +106,14 @@ void ToastManager::hide(bool immediate) {
   stage().scheduler.after(motions_, 1100ms, [this] { finish(); });
 }
 
+// The owner hears of the end while the toast still stands; a toast that it adds joins the back of the queue.
 void ToastManager::finish() {
   const Callback<> endCallBack = queue_.front().callbacks.endCallBack;
+  endCallBack();
   if (text_) text_->remove();
   queue_.pop_front();
   goHome();
   state_ = State::ready;
-  endCallBack();
 }
 
 void ToastManager::goHome() {
@@ -148,8 +149,20 @@ void ToastManager::release() {
   } else if (dragX_ > swipeDistance) {
     slideOff(home_.x + screen().w);
   } else {
-    tween(500ms, 0ms, easing::outExpo, x(), home_.x, [this](double value) { setX(value); });
+    slideBack();
   }
+}
+
+// A second finger makes the engine call the touch off: the toast goes back to its place, as after a short
+// drag, and nobody is told.
+void ToastManager::cancel() {
+  if (!std::exchange(pressed_, false)) return;
+  dragging_ = false;
+  slideBack();
+}
+
+void ToastManager::slideBack() {
+  tween(500ms, 0ms, easing::outExpo, x(), home_.x, [this](double value) { setX(value); });
 }
 
 void ToastManager::slideOff(double to) {

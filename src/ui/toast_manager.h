@@ -51,6 +51,8 @@ class ToastManager final : public Group {
   // The bar and the hit area, for telling what shows.
   const Rectangle& bar() const { return bar_; }
   const Rectangle& hitArea() const { return hitArea_; }
+  // The showing message, if any.
+  const Text* text() const { return text_.get(); }
 
  private:
   Task tween(Millis time, Millis delay, Easing easing, double from, double to,
@@ -59,6 +61,8 @@ class ToastManager final : public Group {
   void press();
   void move(const TouchEvent& event);
   void release();
+  void cancel();
+  void slideBack();
   void slideOff(double x);
 
   const ToastTiming timing_;

@@ -1,12 +1,14 @@
 #include "ui/ui_builder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/shapes.h"
 #include "engine/text.h"
 
 namespace rovido {
 
+// From the real bounds, not width times anchor: a group's origin need not lie at its anchor point.
 AnchorDistances UIBuilder::anchorDistance(const DisplayObject& object) {
   const Rect bounds = object.bounds();
   return {.left = object.x() - bounds.left,
@@ -24,15 +26,20 @@ double UIBuilder::ratioObjHeight(const DisplayObject& object, double ratio) {
 }
 
 UIBuilder::Level::Level(UIBuilder& builder, DisplayObject& root)
-    : builder_(builder), root_(&root), rootUI_(*this, root) {
+    : builder_(builder), root_(&root), rootUI_(builder, root) {
   builder_.levels_.push_back(this);
 }
 
-UIBuilder::Level::~Level() { std::erase(builder_.levels_, this); }
+void UIBuilder::Level::close() {
+  if (!std::exchange(open_, false)) return;
+  components_.clear();
+  std::erase(builder_.levels_, this);
+}
 
 const UIBuilder::UI& UIBuilder::Level::setRoot(DisplayObject& root) {
   root_ = &root;
-  rootUI_ = UI(*this, root);
+  rootUI_ = UI(builder_, root);
+  close();
   return rootUI_;
 }
 
@@ -59,7 +66,7 @@ std::vector<UIBuilder::UI> UIBuilder::Level::asUI(const std::vector<DisplayObjec
   if (addAsComponents) component(objects);
   std::vector<UI> placements;
   placements.reserve(objects.size());
-  for (DisplayObject* object : objects) placements.push_back(UI(*this, *object));
+  for (DisplayObject* object : objects) placements.push_back(UI(builder_, *object));
   return placements;
 }
 
@@ -71,36 +78,48 @@ void UIBuilder::Level::translate(double dx, double dy) {
   for (DisplayObject* object : components_) move(*object);
 }
 
-UIBuilder::UI::UI(const Level& level, DisplayObject& object)
-    : level_(&level), object_(&object), inner_(anchorDistance(object)) {}
+UIBuilder::UI::UI(const UIBuilder& builder, DisplayObject& object)
+    : builder_(&builder), object_(&object), inner_(anchorDistance(object)) {}
 
-double UIBuilder::UI::baseX() const { return level_->rootIsGroup() ? 0 : object_->x(); }
-double UIBuilder::UI::baseY() const { return level_->rootIsGroup() ? 0 : object_->y(); }
+std::optional<Point> UIBuilder::UI::base() const {
+  const Level* level = builder_->current();
+  if (!level) return std::nullopt;
+  return level->rootIsGroup() ? Point{} : object_->position();
+}
 
-void UIBuilder::UI::left(DisplayObject& b) const { b.setX(baseX() - inner_.left - anchorDistance(b).right); }
-void UIBuilder::UI::right(DisplayObject& b) const { b.setX(baseX() + inner_.right + anchorDistance(b).left); }
-void UIBuilder::UI::top(DisplayObject& b) const { b.setY(baseY() - inner_.top - anchorDistance(b).bottom); }
+void UIBuilder::UI::left(DisplayObject& b) const {
+  if (const auto at = base()) b.setX(at->x - inner_.left - anchorDistance(b).right);
+}
+
+void UIBuilder::UI::right(DisplayObject& b) const {
+  if (const auto at = base()) b.setX(at->x + inner_.right + anchorDistance(b).left);
+}
+
+void UIBuilder::UI::top(DisplayObject& b) const {
+  if (const auto at = base()) b.setY(at->y - inner_.top - anchorDistance(b).bottom);
+}
+
 void UIBuilder::UI::bottom(DisplayObject& b) const {
-  b.setY(baseY() + inner_.bottom + anchorDistance(b).top);
+  if (const auto at = base()) b.setY(at->y + inner_.bottom + anchorDistance(b).top);
 }
 
 void UIBuilder::UI::anchorLeft(DisplayObject& b) const {
-  b.setY(baseY());
+  if (const auto at = base()) b.setY(at->y);
   left(b);
 }
 
 void UIBuilder::UI::anchorRight(DisplayObject& b) const {
-  b.setY(baseY());
+  if (const auto at = base()) b.setY(at->y);
   right(b);
 }
 
 void UIBuilder::UI::anchorTop(DisplayObject& b) const {
-  b.setX(baseX());
+  if (const auto at = base()) b.setX(at->x);
   top(b);
 }
 
 void UIBuilder::UI::anchorBottom(DisplayObject& b) const {
-  b.setX(baseX());
+  if (const auto at = base()) b.setX(at->x);
   bottom(b);
 }
 

@@ -2,8 +2,8 @@
 //
 // A level is opened on a root object and closes at the end of its scope, so an end too many cannot be
 // written. Objects added to a level stand at its reference point; the placement object `ui` of one object
-// then puts another beside it, against the level's root: relative to the root's own origin when the root is
-// a group, otherwise relative to the placed-against object's position.
+// then puts another beside it, against the current level's root: relative to the root's own origin when the
+// root is a group, otherwise relative to the placed-against object's position.
 //
 //   UIBuilder::Level frameLevel = UIB._begin(frame);
 //   frameLevel.component(option);
@@ -16,6 +16,7 @@
 //   }
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/display_object.h"
@@ -35,8 +36,9 @@ class UIBuilder {
   class Level;
   class GroupUI;
 
-  // The placement object of an object A; it belongs to the level that handed it out, and places against
-  // that level's root with A's distances as they were when it was handed out.
+  // The placement object of an object A, with A's distances as they were when it was handed out. Each
+  // placement counts, when it is made, against the builder's current level: a copy kept past the level that
+  // handed it out follows the level open then, and with no level open it moves nothing.
   class UI {
    public:
     DisplayObject& object() const { return *object_; }
@@ -60,12 +62,13 @@ class UIBuilder {
    private:
     friend class Level;
     friend class GroupUI;
-    UI(const Level& level, DisplayObject& object);
+    UI(const UIBuilder& builder, DisplayObject& object);
 
-    double baseX() const;
-    double baseY() const;
+    // Where the current level's placements count from: the root's origin when the root is a group, else
+    // A's position. None while no level is open.
+    std::optional<Point> base() const;
 
-    const Level* level_;
+    const UIBuilder* builder_;
     DisplayObject* object_;
     AnchorDistances inner_;
   };
@@ -77,27 +80,29 @@ class UIBuilder {
 
    private:
     friend class Level;
-    GroupUI(const Level& level, Group& group) : UI(level, group), group_(group) {}
+    GroupUI(const UIBuilder& builder, Group& group) : UI(builder, group), group_(group) {}
 
     Group& group_;
   };
 
-  // One open level. It cannot be copied or moved: it closes where its scope ends.
+  // One open level. It cannot be copied or moved: it closes where its scope ends, or earlier by `setRoot`.
   class [[nodiscard]] Level {
    public:
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
-    ~Level();
+    ~Level() { close(); }
 
+    bool isOpen() const { return open_; }
     DisplayObject& root() const { return *root_; }
     bool rootIsGroup() const { return isGroup(*root_); }
     // The root's placement object, handed out when the level opened.
     const UI& ui() const { return rootUI_; }
-    // Another root for the rest of the level.
+    // Makes the object the root and hands out its placement object, then closes the level; the end of its
+    // scope then does nothing more.
     const UI& setRoot(DisplayObject& root);
 
-    UI ui(DisplayObject& object) const { return UI(*this, object); }
-    GroupUI ui(Group& group) const { return GroupUI(*this, group); }
+    UI ui(DisplayObject& object) const { return UI(builder_, object); }
+    GroupUI ui(Group& group) const { return GroupUI(builder_, group); }
     // Places each object at the reference point and puts it into the root, or beside a root that is no
     // group.
     void component(DisplayObject& object);
@@ -115,11 +120,14 @@ class UIBuilder {
    private:
     friend class UIBuilder;
     Level(UIBuilder& builder, DisplayObject& root);
+    // Drops the components and leaves the builder's levels; once only.
+    void close();
 
     UIBuilder& builder_;
     DisplayObject* root_;
     UI rootUI_;
     std::vector<DisplayObject*> components_;
+    bool open_ = true;
   };
 
   Level _begin(DisplayObject& root) { return Level(*this, root); }
@@ -134,6 +142,9 @@ class UIBuilder {
   static double ratioObjHeight(const DisplayObject& object, double ratio);
 
  private:
+  // The innermost open level, or none.
+  const Level* current() const { return levels_.empty() ? nullptr : levels_.back(); }
+
   std::vector<Level*> levels_;  // outermost first
 };
 
