@@ -27,7 +27,14 @@ constexpr auto usage =
 // Where the app finds its in-process sample server.
 constexpr auto inProcessOrigin = "http://sample.test";
 
+int misused() {
+  std::cerr << usage;
+  return 2;
+}
+
 int printGuestHouses(std::string_view languageKey) {
+  if (languageKey != "KR" && languageKey != "US" && languageKey != "JP" && languageKey != "CN")
+    return misused();
   std::string list;
   for (const std::string& id : guestHouseIds()) {
     list += (list.empty() ? "" : ", ") + guestHouseJson(id, languageKey, inProcessOrigin);
@@ -55,11 +62,6 @@ int serve(Options options, int port, int chatPort) {
 
   int received = 0;
   return sigwait(&stops, &received);
-}
-
-int misused() {
-  std::cerr << usage;
-  return 2;
 }
 
 }  // namespace

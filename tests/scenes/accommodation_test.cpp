@@ -134,14 +134,20 @@ TEST_F(Lodging, APageAskedBeforeAReloadOrAnsweredAfterTheListIsGoneIsDropped) {
   EXPECT_FALSE(app.sees("Stale 1"));
   EXPECT_FALSE(app.sees("First 1"));
 
+  // A second list goes while its first page is on its way; that page then finds no list. The back key waits
+  // for the overlay, so the list is closed as a removal from code would close it.
+  answerPage("Late", 1);
   network.hold("getAccommodationList");
   openList();
   EXPECT_TRUE(app.isLoading());
-  app.pressBack();
+  app.ui().currentScene->backScene();
+  app.rest();
+  ASSERT_EQ(app.ui().currentScene->size(), 2U);
   network.release("getAccommodationList");
   app.rest();
   EXPECT_FALSE(app.isLoading());
   EXPECT_TRUE(app.sees("Fresh 1"));
+  EXPECT_FALSE(app.sees("Late 1"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/shapes.h"
 #include "harness/headless_phone.h"
 #include "routes/content.h"
 #include "routes/course.h"
@@ -9,6 +10,16 @@ namespace rovido {
 namespace {
 
 const std::string host = "http://sample.test/";
+
+const Image* findImage(const DisplayObject& object, const std::string& name) {
+  if (const auto* image = dynamic_cast<const Image*>(&object); image && image->name() == name) return image;
+  if (const auto* group = dynamic_cast<const Group*>(&object)) {
+    for (const auto& child : group->children()) {
+      if (const Image* found = findImage(*child, name)) return found;
+    }
+  }
+  return nullptr;
+}
 
 template <class Route>
 Route routeOf(std::string_view json) {
@@ -122,6 +133,30 @@ TEST_F(Prefetched, AContentCardChoosesItsPictureAndHandsItOnWithoutARequest) {
     app.pressBack();
   }
   EXPECT_EQ(network.count("getContentDetail"), 0);
+}
+
+// A photo taken from the record's photos covers the box at its own proportions, also when the row is drawn
+// again after the first drawing has written it into the record.
+TEST_F(Prefetched, AContentCardKeepsItsPhotosFitWhenItsRowIsDrawnAgain) {
+  network.replace("g.jpg", app.phone().pictures.offscreen({400, 300}, 1)->takeJpeg(0.5));
+  std::string json =
+      R"({"travel_info": [{"id": "g", "title": "General", "image_general": [")" + host + R"(g.jpg"]})";
+  for (int i = 0; i < 12; ++i)
+    json += R"(, {"id": "x)" + std::to_string(i) + R"(", "title": "Other )" + std::to_string(i) + R"("})";
+  app.open(routeOf<routes::SearchTravel>(json + "]}"));
+  app.rest();
+  const auto photoSize = [this]() -> std::optional<Size> {
+    const Image* photo = findImage(*app.app().topScreen(), host + "g.jpg");
+    return photo ? std::optional(photo->size()) : std::nullopt;
+  };
+  ASSERT_TRUE(photoSize());
+  EXPECT_NEAR(photoSize()->width / photoSize()->height, 4.0 / 3, 0.01);
+  app.scrollTo("Other 11");
+  ASSERT_FALSE(photoSize());          // its row has gone
+  app.wheel({160, 300}, {0, 20000});  // back to the top
+  app.rest();
+  ASSERT_TRUE(photoSize());
+  EXPECT_NEAR(photoSize()->width / photoSize()->height, 4.0 / 3, 0.01);
 }
 
 // The badge shows the record's own distance, not one measured from the user to the record's position.

@@ -33,8 +33,10 @@ void addPrefetchedList(SceneObject& scene, Services& app, std::string_view title
 void newPictureCard(Group& row, Services& app, ContentInfo& content) {
   auto& card = row.add<PRV::ContentCard>(app, content, Size{600_w, 260_h});
   const Rect picture = card.area();
-  const bool fromPhotos = isBlank(content.image_main_thumbnail) && isBlank(content.image_thumbnail) &&
-                          !content.image_general.empty();
+  // The first drawing writes the picture chosen into the record: a row drawn again still knows a photo.
+  const bool fromPhotos = isBlank(content.image_thumbnail) && !content.image_general.empty() &&
+                          (isBlank(content.image_main_thumbnail) ||
+                           content.image_main_thumbnail == content.image_general.front());
   content.image_main_thumbnail = PRV::pictureOf(app, content);
   std::optional<Size> stored;
   if (!fromPhotos) stored = Size{SCALE::THUMB_TRAVEL_FILE_WIDTH, SCALE::THUMB_TRAVEL_FILE_HEIGHT};
@@ -67,6 +69,7 @@ void newListingCard(Group& row, Services& app, const TravelEtcInfo& etc) {
   auto& card = row.add<PRV::Card>(inner.inset(-1).size(), [&app, etc] {
     app.go(routes::EtcDetail{.id = etc.id, .title = etc.title, .addr = etc.addr, .travel_etc_info = etc});
   });
+  card.add<Rectangle>(Size{600_w, 430_h + SCALE::SCROLL_CONTENT_GAP}, COLOR::BACKGROUND);
   PRV::newOutLineBg(card, card.size());
 
   const Rect picture = Rect::at({inner.left + 1, inner.top + 1}, {inner.width() - 2, 254_h - 1});
