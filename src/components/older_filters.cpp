@@ -261,9 +261,11 @@ void OlderFilter::show() {
   Group* root = getRoot();
   if (!root) return;
   root->setVisible(true);
+  // On the screen that holds the panel, whichever screen is on view when the slide ends.
   slideTo(topLine_, easing::outExpo, true, [this] {
-    if (SceneStack* stack = app_.ui.currentScene)
-      backKeyAction_ = stack->addBackKeyAction([this] { hide(); });
+    Group* shown = getRoot();
+    if (auto* scene = shown ? shown->ancestor<SceneObject>() : nullptr)
+      backKeyAction_ = scene->addBackKeyAction([this] { hide(); });
   });
 }
 

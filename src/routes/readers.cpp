@@ -31,11 +31,14 @@ void readValue(const Json& json, bool& value) { value = json.isTrue(); }
 void readValue(const Json& json, Id& value) { value = json.id(); }
 void readValue(const Json& json, double& value) { value = json.number().value_or(value); }
 void readValue(const Json& json, int& value) { value = json.integer(value); }
-void readValue(const Json& json, Sort& value) {
-  value = readCode(
+// Absent for a word that names no sort.
+std::optional<Sort> knownSort(const Json& json) {
+  const std::optional<Sort> unknown;
+  return readCode<std::optional<Sort>>(
       json, {{"latest", Sort::latest}, {"local", Sort::local}, {"price", Sort::price}, {"hit", Sort::hit}},
-      value);
+      unknown);
 }
+void readValue(const Json& json, Sort& value) { value = knownSort(json).value_or(value); }
 
 void readValue(const Json& json, Date& value) {
   value = {.year = json["year"].integer(value.year),
@@ -230,20 +233,32 @@ SaleFrameManager SaleFrameManager::read(const Json& params) {
 PopSaleNecessary PopSaleNecessary::read(const Json& params) {
   return readParams<PopSaleNecessary>(params, "booking_limit_date", &PopSaleNecessary::booking_limit_date);
 }
+
+namespace {
+
+// A panel given a sort leaves its sort row out, and one given cities its area row: a sort word it does not
+// know, or cities that are not a list, count as none given, so that the row stays.
+std::optional<Sort> givenSort(const Json& params) { return knownSort(params["sort"]); }
+
+std::optional<CityCodes> givenCities(const Json& params) {
+  std::optional<CityCodes> cities;
+  if (const Json given = params["code_citys"]; given.isArray()) readValue(given, cities);
+  return cities;
+}
+
+}  // namespace
+
 OlderFilterAccommodation OlderFilterAccommodation::read(const Json& params) {
-  return readParams<OlderFilterAccommodation>(params, "sort", &OlderFilterAccommodation::sort, "code_citys",
-                                              &OlderFilterAccommodation::code_citys);
+  return {.sort = givenSort(params), .code_citys = givenCities(params)};
 }
 OlderFilterCourse OlderFilterCourse::read(const Json& params) {
-  return readParams<OlderFilterCourse>(params, "isMain", &OlderFilterCourse::isMain, "code_citys",
-                                       &OlderFilterCourse::code_citys);
+  auto route = readParams<OlderFilterCourse>(params, "isMain", &OlderFilterCourse::isMain);
+  route.code_citys = givenCities(params);
+  return route;
 }
-OlderFilterTravel OlderFilterTravel::read(const Json& params) {
-  return readParams<OlderFilterTravel>(params, "code_citys", &OlderFilterTravel::code_citys);
-}
+OlderFilterTravel OlderFilterTravel::read(const Json& params) { return {.code_citys = givenCities(params)}; }
 OlderFilterTravelGoods OlderFilterTravelGoods::read(const Json& params) {
-  return readParams<OlderFilterTravelGoods>(params, "sort", &OlderFilterTravelGoods::sort, "code_citys",
-                                            &OlderFilterTravelGoods::code_citys);
+  return {.sort = givenSort(params), .code_citys = givenCities(params)};
 }
 
 Review Review::read(const Json& params) { return readParams<Review>(params, "user_id", &Review::user_id); }

@@ -33,6 +33,7 @@ struct ChooseRegion {
 // The older area chooser, over the flat region list. It answers with the codes chosen, at least one.
 struct FilterArea {
   static constexpr std::string_view path = "scenes.sc_filter_area";
+  static constexpr Transition tran = Transition::downOveray;
   static FilterArea read(const Json& params);
 
   Callback<const std::vector<Id>&> callBack;

@@ -36,8 +36,22 @@ LabelButton::LabelButton(Group& parent, const LabelButtonOptions& options)
       label(getFixWidthText(*this, {.text = options.label,
                                     .width = options.size.width * 0.9,
                                     .fontSize = FONT_SIZE::BUTTON_LABEL,
-                                    .color = white})) {
-  setDimmingAction(*this, 0.7, options.action);
+                                    .color = white})),
+      fill_(options.fill),
+      action_(options.action) {
+  setActive(options.active);
+}
+
+void LabelButton::setActive(bool active) {
+  active_ = active;
+  bg.setFill(active ? fill_ : rgb(146, 147, 148));
+  if (active) {
+    setDimmingAction(*this, 0.7, action_);
+  } else {
+    // Still taken, so that a tap on it reaches nothing beneath.
+    setAlpha(1);
+    swallowTouches();
+  }
 }
 
 Group& getBackButton(Group& parent, BackButton type, Action callback) {

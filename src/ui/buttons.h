@@ -25,15 +25,24 @@ struct LabelButtonOptions {
   Color fill = COLOR::PRIMARY_DEEP;
   double cornerRadius = 5;
   Action action;
+  bool active = true;
 };
 
-// A rounded bar with a white label, dimmed while it is pressed.
+// A rounded bar with a white label, dimmed while it is pressed. An inactive one is grey and ignores taps.
 class LabelButton final : public Group {
  public:
   LabelButton(Group& parent, const LabelButtonOptions& options);
 
+  void setActive(bool active);
+  bool isActive() const { return active_; }
+
   Rectangle& bg;
   Text& label;
+
+ private:
+  Color fill_;
+  Action action_;
+  bool active_ = false;
 };
 
 enum class BackButton { arrow, whiteArrow, close };

@@ -97,7 +97,60 @@ TEST_P(EachKind, ShowsItsRowsAndStartsWithEveryTypeOnAndTheNearestFirst) {
     EXPECT_FALSE(picture("category_sort.png"));  // apply hides the panel
   }
 }
-INSTANTIATE_TEST_SUITE_P(OlderFilters, EachKind, testing::ValuesIn(kinds));
+TEST_P(EachKind, PlacesEachRowByItsLabel) {
+  const Kind& kind = GetParam();
+  openHost(kind);
+  toggle();
+  const auto labelOf = [this](const std::string& name) {
+    return picture("category_" + name + ".png")->bounds;
+  };
+  const Rect sort = labelOf("sort"), type = labelOf("type"), area = labelOf("area");
+  for (const Rect& label : {sort, type, area}) EXPECT_NEAR(label.left, 40_w, 0.5);
+  EXPECT_NEAR(area.top - type.bottom, 90_h, 0.5);
+
+  // Buttons start at their label's right end, 20 apart.
+  const auto expectRow = [](const std::vector<Rect>& buttons, const Rect& label, double centerY) {
+    double left = label.right + 20_w;
+    for (const Rect& button : buttons) {
+      EXPECT_NEAR(button.left, left, 0.5);
+      EXPECT_NEAR(button.center().y, centerY, 0.5);
+      left = button.right + 20_w;
+    }
+  };
+  std::vector<Rect> sorts;
+  for (const std::string& name : kind.sorts) {
+    const auto on = picture("sort_" + name + "_b.png");
+    sorts.push_back((on ? on : picture("sort_" + name + "_a.png"))->bounds);
+  }
+  expectRow(sorts, sort, sort.top);
+  expectRow({picture("area_choose_a.png")->bounds}, area, area.top);
+
+  // Two rows of types: three above the label's top, the rest below it.
+  std::vector<Rect> types;
+  for (const std::string& name : kind.types) types.push_back(picture("type_" + name + "_b.png")->bounds);
+  if (types.size() <= 3) {
+    expectRow(types, type, type.top);
+  } else {
+    const std::vector<Rect> first(types.begin(), types.begin() + 3), second(types.begin() + 3, types.end());
+    expectRow(first, type, type.top - 35_h);
+    expectRow(second, type, type.top + second.front().height() - 15_h);
+  }
+}
+
+TEST_P(EachKind, AnUnknownSortAndCitiesThatAreNoListCountAsNotGiven) {
+  const Kind& kind = GetParam();
+  openHost(kind, Json::decode(R"({"sort": "cheapest", "code_citys": "11"})"));
+  toggle();
+  EXPECT_TRUE(picture("category_sort.png"));
+  EXPECT_TRUE(picture("category_area.png"));
+  EXPECT_TRUE(picture("area_choose_a.png"));
+  apply();
+  EXPECT_EQ(applied(), "sort local / type " + kind.typeCodes + " / city ");
+}
+INSTANTIATE_TEST_SUITE_P(OlderFilters, EachKind, testing::ValuesIn(kinds),
+                         [](const testing::TestParamInfo<Kind>& info) {
+                           return std::string(info.param.folder);
+                         });
 
 TEST_F(OlderFilters, AGivenSortLeavesTheSortRowOutAndGivenCitiesTheAreaRow) {
   openHost(kinds[0], Json::decode(R"({"sort": "price", "code_citys": ["11", "12"]})"));
@@ -171,6 +224,29 @@ TEST_F(OlderFilters, TheBackKeyHidesAShownPanelAndLeavesNoActionBehind) {
   EXPECT_EQ(host.backActionCount(), 0U);
   app.pressBack();
   app.rest();
+  EXPECT_EQ(app.topScreen(), "scenes.sc_home");
+}
+
+TEST_F(OlderFilters, ThePanelKeepsItsBackKeyActionOnItsOwnScreen) {
+  // The picker opens while the panel is still sliding in: the action goes to the panel's screen.
+  openHost(kinds[2]);
+  SceneObject& host = *app.app().topScreen();
+  app.tap("course_detail/btn_filter_a.png");
+  app.wait(300ms);
+  ASSERT_TRUE(picture("category_sort.png"));
+  app.tap(folder + "area_choose_a.png");
+  app.rest();
+  ASSERT_EQ(app.topScreen(), "scenes.sc_choose_region");
+  EXPECT_EQ(app.app().topScreen()->backActionCount(), 0U);
+  EXPECT_EQ(host.backActionCount(), 1U);
+
+  app.pressBack();  // closes the picker
+  EXPECT_EQ(app.topScreen(), "popup.filter.filter_travel");
+  EXPECT_TRUE(picture("category_sort.png"));
+  app.pressBack();  // hides the panel
+  EXPECT_FALSE(picture("category_sort.png"));
+  EXPECT_EQ(host.backActionCount(), 0U);
+  app.pressBack();
   EXPECT_EQ(app.topScreen(), "scenes.sc_home");
 }
 

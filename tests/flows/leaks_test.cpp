@@ -461,6 +461,7 @@ TEST(Leaks, TheOlderFiltersLeaveNothingBehind) {
          app.rest();
          app.press(app.message("distance_flag"));
          app.press(app.message("wjrdydgkrl"));
+         ASSERT_TRUE(app.sees(app.message("must_select_area")));
        }},
       {"the area chooser", [](TestApp& app) { app.app().go(routes::FilterArea{}); }},
       {"a slide-down panel and its picker",

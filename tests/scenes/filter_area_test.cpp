@@ -1,8 +1,11 @@
 // The two full-screen area filters over the flat region list: the course filter with its sort and type, and
 // the plain area chooser. Both ask for one area at least and hand the codes over box by box, last area first.
+#include <QImage>
+
 #include "routes/course.h"
 #include "routes/search.h"
 #include "support/blank_screen.h"
+#include "ui/buttons.h"
 
 namespace rovido {
 namespace {
@@ -16,14 +19,34 @@ Json area(const std::string& name, const std::string& code) {
   return Json::object({{"name", name}, {"code", code}});
 }
 
-// Seoul with three areas, an island without any, and Busan with one.
+// Seoul with three areas, an island without any, Busan with one and Jeju with four.
 Json regions() {
   const Json seoul = Json::object(
       {{"title", "Seoul"},
        {"area", Json::array({area("Jongno", "11"), area("Mapo", "12"), area("Gangnam", "13")})}});
   const Json island = Json::object({{"title", "Quiet Isle"}, {"area", Json::array({})}});
   const Json busan = Json::object({{"title", "Busan"}, {"area", Json::array({area("Haeundae", "21")})}});
-  return Json::object({{"region_info", Json::array({seoul, island, busan})}});
+  const Json jeju = Json::object({{"title", "Jeju"},
+                                  {"area", Json::array({area("Aewol", "31"), area("Hallim", "32"),
+                                                        area("Jocheon", "33"), area("Gujwa", "34")})}});
+  return Json::object({{"region_info", Json::array({seoul, island, busan, jeju})}});
+}
+
+const Text* findText(const Group& group, const std::string& label) {
+  for (const auto& child : group.children()) {
+    if (const auto* text = dynamic_cast<const Text*>(child.get()); text && text->text() == label) return text;
+    if (const Group* inner = child->asGroup()) {
+      if (const Text* found = findText(*inner, label)) return found;
+    }
+  }
+  return nullptr;
+}
+
+std::string hexOf(Color color) {
+  return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green),
+                          static_cast<float>(color.blue))
+      .name()
+      .toStdString();
 }
 
 std::vector<std::string> codesOf(const std::vector<Id>& ids) {
@@ -81,6 +104,14 @@ class AreaFilters : public testing::Test {
       }
     }
     return false;
+  }
+  // The colour of the screen at a point, as "#rrggbb".
+  std::string colourAt(Point point) {
+    const QImage image = app.paint();
+    const double pixelsPerUnit = image.width() / screen().w;
+    return image.pixelColor(QPoint(qRound(point.x * pixelsPerUnit), qRound(point.y * pixelsPerUnit)))
+        .name()
+        .toStdString();
   }
   // The rows of a box in reading order: by row, then left to right.
   std::vector<std::string> rowsBetween(double top, double bottom) const {
@@ -224,6 +255,112 @@ TEST_F(AreaFilters, TheAreaChooserEndsOnlyTheHoldItsOpenerHandedOver) {
   app.rest();
   EXPECT_FALSE(app.isLoading());
   EXPECT_EQ(app.topScreen(), "scenes.sc_filter_area");
+}
+
+TEST_F(AreaFilters, TheApplyBarTakesTheTouchesOnItsGreyStrip) {
+  // A strip of the bar lies above the button: a row moved under it is not ticked by a tap there.
+  const double strip = screen().h - 123_h;
+  for (const bool course : {true, false}) {
+    SCOPED_TRACE(course ? "course filter" : "area chooser");
+    course ? openCourseFilter() : openAreaFilter();
+    // At the list's end, the last row lies above the bar; it is then moved back down under it.
+    app.wheel(screen().center(), {0, -screen().h * 3});
+    app.rest();
+    const harness::Seen aewol = row("Aewol", "Jeju");
+    ASSERT_LT(aewol.bounds.center().y, strip);
+    app.wheel(screen().center(), {0, strip - aewol.bounds.center().y});
+    app.rest();
+    ASSERT_TRUE(app.find("Aewol"));
+    EXPECT_NEAR(app.find("Aewol")->bounds.center().y, strip, 1);
+    app.tap(Point{aewol.bounds.center().x, strip});
+    EXPECT_FALSE(ticked("Aewol", "Jeju"));
+    app.press("common/btn_close_a.png");
+  }
+}
+
+TEST_F(AreaFilters, AnInactiveLabelButtonIsGreyAndIgnoresTaps) {
+  int taps = 0;
+  auto& button = opener->add<LabelButton>(LabelButtonOptions{
+      .label = "Go", .size = {600_w, 100_h}, .action = [&taps] { ++taps; }, .active = false});
+  button.setPosition(screen().center());
+  const Point corner{screen().centerX - 280_w, screen().centerY};  // clear of the label
+  app.rest();
+  EXPECT_FALSE(button.isActive());
+  EXPECT_EQ(colourAt(corner), "#929394");
+  app.tap(screen().center());
+  EXPECT_EQ(taps, 0);
+
+  button.setActive(true);
+  app.rest();
+  EXPECT_EQ(colourAt(corner), hexOf(COLOR::PRIMARY_DEEP));
+  app.tap(screen().center());
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(AreaFilters, BothScreensMakeTheirApplyButtonActiveAtOnce) {
+  const std::string active = hexOf(COLOR::PRIMARY_DEEP);
+  for (const bool course : {true, false}) {
+    course ? openCourseFilter() : openAreaFilter();
+    // Beside the label, in the middle of the bar.
+    EXPECT_EQ(colourAt({screen().centerX - 280_w, screen().h - 65_h}), active);
+    app.press("common/btn_close_a.png");
+  }
+}
+
+TEST_F(AreaFilters, TheCourseFilterColoursTheSortLabelOfTheSortThatIsOn) {
+  openCourseFilter();
+  const auto colourOf = [this](const char* key) {
+    const Text* label = findText(*app.app().topScreen(), app.message(key));
+    EXPECT_TRUE(label) << key;
+    return label ? label->color() : Color{};
+  };
+  EXPECT_EQ(colourOf("new_flag"), white);
+  EXPECT_EQ(colourOf("distance_flag"), COLOR::PRIMARY_DEEP);
+  app.tap(app.message("distance_flag"));
+  EXPECT_EQ(colourOf("new_flag"), COLOR::PRIMARY_DEEP);
+  EXPECT_EQ(colourOf("distance_flag"), white);
+  app.tap(app.message("distance_flag"));
+  EXPECT_EQ(colourOf("distance_flag"), white);
+}
+
+TEST(AreaFilterScreens, HideTheTabBarWhileTheyShow) {
+  TestApp app;
+  app.launch();
+  ASSERT_TRUE(app.sees("menu/img_shadow.png"));
+  app.open(routes::FilterCourse{});
+  EXPECT_FALSE(app.sees("menu/img_shadow.png"));
+  app.open(routes::FilterArea{});
+  EXPECT_FALSE(app.sees("menu/img_shadow.png"));
+  app.pressBack();
+  app.pressBack();
+  EXPECT_EQ(app.topScreen(), "scenes.sc_home");
+  EXPECT_TRUE(app.sees("menu/img_shadow.png"));
+}
+
+TEST_F(AreaFilters, TheAreaChooserDropsInFromAboveAndLeavesUpwards) {
+  app.app().go(routes::FilterArea{});
+  SceneObject& chooser = *app.app().topScreen();
+  EXPECT_EQ(chooser.position(), (Point{0, -screen().h}));
+  app.wait(100ms);
+  EXPECT_EQ(chooser.x(), 0);
+  EXPECT_GT(chooser.y(), -screen().h);
+  EXPECT_LT(chooser.y(), 0);
+  EXPECT_EQ(opener->position(), Point{});  // the screen below stays
+  app.rest();
+  EXPECT_EQ(chooser.position(), Point{});
+
+  const Weak<SceneObject> leaving = chooser;
+  app.tap("common/btn_close_a.png");
+  app.wait(200ms);
+  ASSERT_TRUE(leaving);
+  EXPECT_EQ(chooser.x(), 0);
+  EXPECT_LT(chooser.y(), 0);
+  EXPECT_GT(chooser.y(), -screen().h);
+  EXPECT_EQ(opener->position(), Point{});
+  app.rest();
+  EXPECT_FALSE(leaving);
+  EXPECT_EQ(app.topScreen(), "blank");
+  EXPECT_THAT(areaAnswers, IsEmpty());
 }
 
 }  // namespace

@@ -112,14 +112,18 @@ void AreaFilter::onArea(RegionBox& region, bool on) {
   region.all->setState(on && every);
 }
 
-void AreaFilter::addApplyBar(const std::string& label, Action apply) {
+LabelButton& AreaFilter::addApplyBar(const std::string& label, Action apply) {
   const Rect area{0, screen().h - barHeight(), screen().w, screen().h};
-  body_.add<Rectangle>(area.size(), frameColor).setPosition(area.center());
+  // The bar takes every touch on it, so that no half-hidden row beneath is ticked.
+  body_.add<Rectangle>(area.size(), frameColor).setPosition(area.center()).swallowTouches();
   body_.add<Rectangle>(Size{area.width(), 1}, lineColor).place(Anchor::topLeft, {0, area.top});
-  body_
-      .add<LabelButton>(LabelButtonOptions{
-          .label = label, .size = {600_w, 100_h}, .cornerRadius = 2, .action = std::move(apply)})
-      .setPosition(area.center());
+  auto& button = body_.add<LabelButton>(LabelButtonOptions{.label = label,
+                                                           .size = {600_w, 100_h},
+                                                           .cornerRadius = 2,
+                                                           .action = std::move(apply),
+                                                           .active = false});
+  button.setPosition(area.center());
+  return button;
 }
 
 std::vector<Id> AreaFilter::areaCodes() const {

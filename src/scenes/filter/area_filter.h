@@ -7,6 +7,7 @@
 
 #include "api/region.h"
 #include "components/services.h"
+#include "ui/buttons.h"
 #include "ui/check_box.h"
 #include "ui/list_view.h"
 
@@ -24,7 +25,8 @@ class AreaFilter {
   // One box for each region that has areas, the first directly under what the list holds, the others 20
   // apart.
   void addAreaBoxes(const std::vector<RegionEntry>& regions);
-  void addApplyBar(const std::string& label, Action apply);
+  // Inactive until its screen makes it active.
+  LabelButton& addApplyBar(const std::string& label, Action apply);
 
   // The codes of the areas that are on, box by box, each box in the order it shows them.
   std::vector<Id> areaCodes() const;

@@ -9,7 +9,7 @@ void FilterArea::create() {
   filter_.emplace(*this, app, 0);
   filter_->addHeading(app.getMessage("select_area"), COLOR::TITLE_COLOR, 20_h);
   filter_->addAreaBoxes(app.published.REGION_DATA);
-  filter_->addApplyBar(app.getMessage("wjrdydgkrl"), [this] { apply(); });
+  filter_->addApplyBar(app.getMessage("wjrdydgkrl"), [this] { apply(); }).setActive(true);
 }
 
 void FilterArea::beganShow() { filter_->list().startHistory(); }

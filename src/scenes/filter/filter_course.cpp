@@ -26,7 +26,7 @@ void FilterCourse::create() {
   addTypeBox();
   filter_->addHeading(app.getMessage("select_area"), headingColor, 20_h);
   filter_->addAreaBoxes(app.published.REGION_DATA);
-  filter_->addApplyBar(app.getMessage("wjrdydgkrl"), [this] { apply(); });
+  filter_->addApplyBar(app.getMessage("wjrdydgkrl"), [this] { apply(); }).setActive(true);
 }
 
 void FilterCourse::beganShow() { filter_->list().startHistory(); }
