@@ -47,13 +47,21 @@ concept HasTweenProperty = requires(T& object) {
 };
 
 // Every display object has a position, an opacity and a turn.
+// A tween moves and turns its object by the difference from its last step, so that what else moves the object
+// meanwhile, another tween included, adds to it; the other properties are assigned. Untouched by others, the
+// object takes each value itself, free of rounding.
+template <class Access>
+concept MovesByDifference = Access::movesByDifference;
+
 template <std::derived_from<DisplayObject> T>
 struct TweenAccess<T, TweenProperty::x> {
+  static constexpr bool movesByDifference = true;
   static double get(const T& object) { return object.x(); }
   static void set(T& object, double value) { object.setX(value); }
 };
 template <std::derived_from<DisplayObject> T>
 struct TweenAccess<T, TweenProperty::y> {
+  static constexpr bool movesByDifference = true;
   static double get(const T& object) { return object.y(); }
   static void set(T& object, double value) { object.setY(value); }
 };
@@ -64,6 +72,7 @@ struct TweenAccess<T, TweenProperty::alpha> {
 };
 template <std::derived_from<DisplayObject> T>
 struct TweenAccess<T, TweenProperty::rotation> {
+  static constexpr bool movesByDifference = true;
   static double get(const T& object) { return object.rotation(); }
   static void set(T& object, double value) { object.setRotation(value); }
 };
@@ -288,9 +297,15 @@ Weak<Tween> Tweens::to(T& object, std::type_identity_t<TweenParams<T>> params) {
     if (!value) return;
     const double start = access.get(object);
     const double change = params.delta ? *value : *value - start;
-    tween->tracks_.push_back({start, start + change, change, [weak](double to) {
-                                if (weak) decltype(access)::set(*weak, to);
-                              }});
+    using Access = decltype(access);
+    tween->tracks_.push_back(
+        {start, start + change, change, [weak, written = start, moved = 0.0](double to) mutable {
+           if (!weak) return;
+           // What else has moved the object since the last step stays added.
+           if constexpr (MovesByDifference<Access>) moved += Access::get(*weak) - written;
+           Access::set(*weak, to + moved);
+           written = Access::get(*weak);
+         }});
   });
   const auto onObject = [weak](Callback<T&> callback) -> Action {
     if (!callback) return {};

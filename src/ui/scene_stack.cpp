@@ -30,7 +30,10 @@ void SceneStack::open(std::string_view path, void* params, GoOptions options) {
   const auto loader = ui.routes.loaders().find(path);
   if (loader == ui.routes.loaders().end()) return printLine("There is no screen for " + std::string(path));
 
+  while (move_) settleMove();
+  ui.showTouchAvoid();
   run(options.startCallBack);
+  // A screen that the start callback opened comes first.
   while (move_) settleMove();
   ui.showTouchAvoid();
 
@@ -45,9 +48,10 @@ void SceneStack::open(std::string_view path, void* params, GoOptions options) {
   // From here on the move exists, so that a hook which opens yet another screen cuts it short.
   const int number = ++movesBegun_;
   move_ = Move{.entering = scene, .leaving = below, .options = std::move(options), .number = number};
-  setCurrentSceneName(scene.entry_.fileName);
   scene.entry_.state = StackEntry::State::inactive;
   scene.create();
+  // A create that opened yet another screen has named that one already.
+  if (move_ && move_->number == number) setCurrentSceneName(scene.entry_.fileName);
   run(ui.hooks.screenOpened, path);
   if (move_ && move_->number == number) {
     show(*std::exchange(move_, {}), TransitionMotions::opening(scene.entry_.transAnim));

@@ -112,6 +112,26 @@ TEST_F(Tweening, ADeltaIsAnOffset) {
   EXPECT_EQ(box.x(), 10);
 }
 
+// Position and turn move by each step's difference, so that moves made meanwhile add up; opacity is set.
+TEST_F(Tweening, MovesAndTurnsByTheDifferenceOfEachStep) {
+  tweens.to(box, {.x = 100, .rotation = 90, .time = 1000ms});
+  tweens.to(box, {.x = 50, .delta = true, .time = 1000ms});
+  frames(500ms);
+  EXPECT_NEAR(box.x(), 100, 1e-9);  // from 50, half of both
+  box.setX(box.x() + 30);
+  box.setRotation(box.rotation() + 10);
+  frames(500ms);
+  EXPECT_NEAR(box.x(), 180, 1e-9);
+  EXPECT_NEAR(box.rotation(), 100, 1e-9);
+
+  box.setAlpha(1);
+  tweens.to(box, {.alpha = 0, .time = 100ms});
+  frames(50ms);
+  box.setAlpha(1);
+  frames(50ms);
+  EXPECT_EQ(box.alpha(), 0);
+}
+
 TEST_F(Tweening, PausedTimeNeverCounts) {
   const Weak<Tween> tween = tweens.to(box, {.x = 1050, .time = 1000ms, .onComplete = tell("complete")});
   frames(500ms);

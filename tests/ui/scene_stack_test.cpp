@@ -129,6 +129,19 @@ TEST_F(Stack, RunsTheHooksInOrder) {
   expectAtRestWith({"a"});
 }
 
+// The start callback runs behind the shield, and the names change only once the new screen has been created.
+TEST_F(Stack, NamesTheScreenAfterItsCreateAndStartsBehindTheShield) {
+  stack.go(Detail{});
+  rest();
+  std::vector<std::string> seen;
+  onceAt["b.create"] = [this, &seen] { seen.push_back(stack.getCurrentSceneName()); };
+  stack.go(Probe{"b"},
+           {.startCallBack = [this, &seen] { seen.push_back(ui().pageMoveState() ? "shielded" : "open"); }});
+  EXPECT_THAT(seen, ElementsAre("shielded", "detail"));
+  EXPECT_EQ(stack.getCurrentSceneName(), "probe");
+  EXPECT_EQ(stack.getPreviousSceneName(), "detail");
+}
+
 TEST_F(Stack, AScreenLeavesTheWayItCame) {
   const struct {
     Transition tran;
