@@ -54,7 +54,7 @@ void addContent(Json& record, const Call& call, const Item& content) {
       call.say("글: 로비도 편집부|Written by the Rovido editors|文：Rovido編集部|撰文：Rovido编辑部");
   record["mapy"] = content.position.lat;
   record["mapx"] = content.position.lon;
-  record["image_main_thumbnail"] = cover(call, content, content.kind == Kind::travel ? shaded : plain);
+  record["image_main_thumbnail"] = cover(call, content, shaded);  // every kind of card writes over it
   record["image_thumbnail"] = cover(call, content, plain);
   record["image_circle_thumbnail"] = cover(call, content, circular);
   record["image_general"] = photosOf(call, content);
