@@ -344,7 +344,7 @@ void OpenOrderSheet(benchmark::State& state) {
 ChatMessage chatLine(size_t index, const std::string& me) {
   const size_t day = index / 100;
   const size_t month = 1 + day / 28 % 12, dayOfMonth = 1 + day % 28;
-  char date[16];
+  char date[48];
   std::snprintf(date, sizeof date, "%04zu-%02zu-%02zu", 2000 + day / 336, month, dayOfMonth);
   return {.sent_user_id = index % 5 == 0 ? me : "guest-" + std::to_string(index % 7),
           .message = koreanText(8 + index * 7 % 90),
