@@ -41,16 +41,28 @@ void MultipartBody::addField(std::string_view name, std::string_view value) {
   body_.append(crlf).append(crlf).append(withCrlfBreaks(value)).append(crlf);
 }
 
+// A line of base64 is 76 characters: 57 bytes. Whole lines encode alone to what they are within the whole.
+constexpr size_t lineBytes = 57, lineLength = 76;
+
 void MultipartBody::addJpeg(std::string_view name, std::string_view fileName, std::string_view bytes) {
-  constexpr size_t lineLength = 76;
   beginPart(name);
   body_.append("; filename=").append(quoted(fileName)).append(crlf);
   body_.append("Content-Type: image/jpeg").append(crlf).append(crlf);
-  const std::string encoded = codecs_.base64(bytes);
-  for (size_t at = 0; at < encoded.size(); at += lineLength) {
-    body_.append(encoded, at, lineLength).append(crlf);
+  // A few hundred lines at a time, so that no copy of the whole photo is made on the way.
+  constexpr size_t chunkLines = 512;
+  for (size_t at = 0; at < bytes.size(); at += lineBytes * chunkLines) {
+    const std::string encoded = codecs_.base64(bytes.substr(at, lineBytes * chunkLines));
+    for (size_t line = 0; line < encoded.size(); line += lineLength) {
+      body_.append(encoded, line, lineLength).append(crlf);
+    }
   }
   body_.append(crlf);
+}
+
+void MultipartBody::reserveForJpegs(size_t count, size_t bytes) {
+  constexpr size_t partHead = 512, spare = 4096;
+  const size_t lines = (bytes + lineBytes - 1) / lineBytes + count;
+  body_.reserve(body_.size() + lines * (lineLength + crlf.size()) + count * partHead + spare);
 }
 
 HttpRequest MultipartBody::postTo(std::string url) && {

@@ -14,6 +14,9 @@ class MultipartBody {
 
   void addField(std::string_view name, std::string_view value);
   void addJpeg(std::string_view name, std::string_view fileName, std::string_view bytes);
+  // Makes room at once for photos of these many bytes in all and a few short fields after them, so that the
+  // body is not moved while it grows.
+  void reserveForJpegs(size_t count, size_t bytes);
 
   // Closes the body and makes the request that posts it.
   HttpRequest postTo(std::string url) &&;

@@ -61,6 +61,19 @@ TEST_F(Uploads, ANewReviewByteForByte) {
   EXPECT_THAT(body(), EndsWith(field("cnt_image", "0") + closing));
 }
 
+// A camera's photo is encoded a piece at a time; the lines come out as those of the whole.
+TEST_F(Uploads, ALargePhotoIsTheBase64OfTheWholeInLinesOf76) {
+  std::string photo;
+  for (size_t i = 0; i < 70'001; ++i) photo += static_cast<char>(i * 131 % 256);
+  headless.files.write({Folder::documents, "camera.jpg"}, photo);
+  RVN.uploadReview({"c1"}, {}, 5, "", {{"new.jpg"}, {"camera.jpg"}}, listener);
+  const std::string encoded = headless.codecs.base64(photo);
+  std::string lines;
+  for (size_t at = 0; at < encoded.size(); at += 76) lines += (at ? "\r\n" : "") + encoded.substr(at, 76);
+  EXPECT_THAT(body(), EndsWith(file("review_upload_1", "image1.jpg", photoLines) +
+                               file("review_upload_2", "image2.jpg", lines) + closing));
+}
+
 TEST_F(Uploads, AnEditSendsOnlyItsNewPhotosUnderTheirPlaces) {
   RVN.modifyReview({"r1"}, 5, "text", {{"https://a/1.jpg", true}, {"new.jpg"}, {"https://a/3.jpg", true}},
                    listener);

@@ -1,5 +1,6 @@
 // The three methods that carry photos. They go past the common fields and the envelope.
 #include "api/multipart.h"
+#include "api/review_upload.h"
 #include "api/rovido_network.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -23,14 +24,24 @@ void addReviewText(MultipartBody& body, int rating, const std::string& text, siz
   body.addField("cnt_image", std::to_string(photoCount));
 }
 
-// Each is numbered by its place among all the photos. False when one cannot be read.
+// Each is numbered by its place among all the photos. False when one cannot be read. All are read before the
+// body makes room for them, and each is let go once it is in.
 bool addNewPhotos(MultipartBody& body, const Files& files, const std::vector<ReviewPhoto>& photos) {
+  std::vector<std::optional<std::string>> loaded(photos.size());
+  size_t count = 0, bytes = 0;
   for (size_t i = 0; i < photos.size(); ++i) {
     if (photos[i].is_origin) continue;
-    const auto bytes = files.read({Folder::documents, photos[i].fileName});
-    if (!bytes) return false;
+    loaded[i] = files.read({Folder::documents, photos[i].fileName});
+    if (!loaded[i]) return false;
+    ++count;
+    bytes += loaded[i]->size();
+  }
+  body.reserveForJpegs(count, bytes);
+  for (size_t i = 0; i < photos.size(); ++i) {
+    if (!loaded[i]) continue;
     const std::string number = std::to_string(i + 1);
-    body.addJpeg("review_upload_" + number, "image" + number + ".jpg", *bytes);
+    body.addJpeg("review_upload_" + number, "image" + number + ".jpg", *loaded[i]);
+    loaded[i].reset();
   }
   return true;
 }
@@ -46,6 +57,16 @@ Json uploadIndex(const std::vector<ReviewPhoto>& photos) {
 
 }  // namespace
 
+bool addNewReview(MultipartBody& body, const Files& files, const std::string& nickname, const Id& content_id,
+                  const Id& activate_id, int rating, const std::string& text,
+                  const std::vector<ReviewPhoto>& photos) {
+  body.addField("nickname", nickname);
+  body.addField("travel_id", content_id.text);
+  body.addField("active_id", activate_id ? activate_id.text : "false");
+  addReviewText(body, rating, text, photos.size());
+  return addNewPhotos(body, files, photos);
+}
+
 MultipartBody RovidoNetwork::beginUpload() {
   // The count tells apart two uploads of the same millisecond.
   MultipartBody body(phone_.codecs, std::to_string(phone_.clock.secondsSinceEpoch()) + " " +
@@ -59,11 +80,10 @@ void RovidoNetwork::uploadReview(const Id& content_id, const Id& activate_id, in
                                  const std::string& text, const std::vector<ReviewPhoto>& photos,
                                  UploadListener listener) {
   MultipartBody body = beginUpload();
-  body.addField("nickname", stores_.USER_INFO.nickname.value_or(""));
-  body.addField("travel_id", content_id.text);
-  body.addField("active_id", activate_id ? activate_id.text : "false");
-  addReviewText(body, rating, text, photos.size());
-  if (!addNewPhotos(body, phone_.files, photos)) return listener(unreadablePhoto);
+  if (!addNewReview(body, phone_.files, stores_.USER_INFO.nickname.value_or(""), content_id, activate_id,
+                    rating, text, photos)) {
+    return listener(unreadablePhoto);
+  }
   phone_.http.request(
       withToken(std::move(body).postTo(addressOf("uploadReview")), stores_.USER_INFO.access_token),
       std::move(listener));
