@@ -74,7 +74,7 @@ TEST(Monkey, ReportsTheScreensThatTheAppOpensThatItNeverReached) {
   TestApp app;
   app.launch();
   const std::string report = runMonkey(app, {.seed = 2, .count = 30});
-  EXPECT_THAT(report, testing::ContainsRegex("reached [0-9]+ of the 74 screens that the app opens"));
+  EXPECT_THAT(report, testing::ContainsRegex("reached [0-9]+ of the 71 screens that the app opens"));
   const auto line = [&report](const std::string& start) {
     const size_t at = report.find("\n" + start);
     return at == std::string::npos ? "" : report.substr(at + 1, report.find('\n', at + 1) - at - 1);

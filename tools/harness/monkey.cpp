@@ -25,6 +25,9 @@ constexpr size_t remembered = 30;  // lines of what led to a fault
 constexpr std::string_view openedApart[] = {
     routes::Accommodation::path,
     routes::AccommodationDetail::path,
+    routes::ArchiveStampEnd::path,
+    routes::ArchiveStampIng::path,
+    routes::InfoContact::path,
     routes::EtcDetail::path,
     routes::EtcOptionDetail::path,
     routes::EtcPriceDetail::path,

@@ -195,19 +195,25 @@ void answerAlert(Driver& driver, Dice& dice) {
   widgets.answerAlert(dice.oneIn(asksToExit ? 40 : 2) ? 0 : last);
 }
 
-// What a user does first on a screen: tries each thing in view that has not been tried there yet.
-void tapSomethingNew(Driver& driver, Dice& dice, Visits& visits) {
+// What is in view on the screen that has not been tried there yet.
+std::vector<Seen> untried(const Driver& driver, const Visits& visits) {
   const std::string screenPath = driver.topScreen();
   const Rect stage = Rect::at({}, screen().size());
-  std::vector<Seen> untried;
+  std::vector<Seen> things;
   for (const Seen& thing : driver.seen()) {
     const bool isTappable = thing.kind != Seen::Kind::webView && thing.kind != Seen::Kind::mapView &&
                             thing.kind != Seen::Kind::alert && stage.contains(thing.bounds.center());
-    if (isTappable && !visits.tried.contains({screenPath, thing.label})) untried.push_back(thing);
+    if (isTappable && !visits.tried.contains({screenPath, thing.label})) things.push_back(thing);
   }
-  if (untried.empty()) return tapControl(driver, dice);
-  const Seen& thing = dice.pick(untried);
-  visits.tried.emplace(screenPath, thing.label);
+  return things;
+}
+
+// What a user does first on a screen: tries each thing in view that has not been tried there yet.
+void tapSomethingNew(Driver& driver, Dice& dice, Visits& visits) {
+  const std::vector<Seen> things = untried(driver, visits);
+  if (things.empty()) return tapControl(driver, dice);
+  const Seen& thing = dice.pick(things);
+  visits.tried.emplace(driver.topScreen(), thing.label);
   driver.tap(thing.bounds.center());
 }
 
@@ -355,6 +361,9 @@ constexpr MonkeyEvent events[] = {
     {"kill the app", 2, [](Driver& driver, Dice&, Visits&) { driver.relaunch(); }},
 };
 
+constexpr size_t leaving = 12;  // the back key's place among the events
+static_assert(events[leaving].name == "back");
+
 constexpr MonkeyEvent resuming{"resume", 0, [](Driver& driver, Dice&, Visits&) { driver.resume(); }};
 constexpr MonkeyEvent answering{"answer the alert", 0, plain<answerAlert>};
 constexpr MonkeyEvent typing{"type", 0, plain<type>};
@@ -375,12 +384,20 @@ const MonkeyEvent& nextEvent(const Driver& driver, Dice& dice, const Visits& vis
   if (driver.phone().androidPage && !dice.oneIn(4)) return paying;
   if (!visibleFields(driver).empty() && dice.oneIn(5)) return dice.oneIn(3) ? fillingIn : typing;
   const auto known = visits.screens.find(driver.topScreen());
-  if ((known == visits.screens.end() || known->second < newScreen) && dice.oneIn(3)) return lookingAround;
+  const bool isNew = known == visits.screens.end() || known->second < newScreen;
+  // Each step of a wizard shows new things, so that the user goes on to its end more often than back.
+  const bool isUnexplored = !untried(driver, visits).empty();
+  if ((isNew || isUnexplored) && dice.oneIn(isUnexplored ? 2 : 3)) return lookingAround;
 
   size_t total = 0;
   for (const MonkeyEvent& event : events) total += event.weight;
-  const MonkeyEvent* event = events;
-  for (size_t rest = dice.below(total); rest >= event->weight; ++event) rest -= event->weight;
+  const auto pick = [&dice, total] {
+    const MonkeyEvent* event = events;
+    for (size_t rest = dice.below(total); rest >= event->weight; ++event) rest -= event->weight;
+    return event;
+  };
+  const MonkeyEvent* event = pick();
+  if (isUnexplored && event == &events[leaving] && !dice.oneIn(3)) event = pick();
   return *event;
 }
 
