@@ -28,6 +28,9 @@ class EventManager {
   ChildListener addChildEventListener(Callback<const SystemEvent&> listener);
   // Empties the slot while it holds that listener; one that has taken its place stays.
   void removeChildEventListener(ChildListener listener);
+  // Whether the slot holds a listener whose owner is alive; that one, when named.
+  bool hasChildListener() const { return static_cast<bool>(childListener_); }
+  bool holds(ChildListener listener) const { return listener == childId_ && hasChildListener(); }
 
  private:
   Ui& ui_;

@@ -38,6 +38,8 @@ class PaymentRoad final : public Owner {
 
   // Set by each accepted payment request, cleared when a result is handled.
   bool isBilling() const { return IS_BILLING_STATE; }
+  // The road's listener is still the one that hears the phone's events.
+  bool isListening() const { return listener_ && events_.holds(*listener_); }
 
  private:
   struct Waiting {

@@ -1,9 +1,17 @@
 // The monkey itself: it must notice what it looks for, and repeat what it did.
 #include "harness/monkey.h"
 
+#include "api/rovido_network.h"
 #include "harness/commands.h"
+#include "harness/headless_phone.h"
 #include "harness/invariants.h"
+#include "managers/chat_rooms.h"
+#include "managers/event_manager.h"
+#include "managers/live_chat.h"
+#include "managers/payment_road.h"
+#include "platform/files.h"
 #include "routes/account.h"
+#include "routes/chat.h"
 #include "support/outside_server.h"
 #include "support/test_app.h"
 
@@ -11,6 +19,7 @@ namespace rovido {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(Monkey, RepeatsARunFromItsSeed) {
   const auto run = [](uint64_t seed) {
@@ -57,6 +66,87 @@ TEST(Monkey, NoticesEachBrokenInvariant) {
 
   app.ui().mc_home.allRemoveScene();
   EXPECT_THAT(brokenAtRest(app), HasSubstr("no screen"));
+}
+
+struct Stranger final : Owner {};
+
+TEST(Monkey, ReportsTheScreensThatTheAppOpensThatItNeverReached) {
+  TestApp app;
+  app.launch();
+  const std::string report = runMonkey(app, {.seed = 2, .count = 30});
+  EXPECT_THAT(report, testing::ContainsRegex("reached [0-9]+ of the 71 screens that the app opens"));
+  const auto line = [&report](const std::string& start) {
+    const size_t at = report.find("\n" + start);
+    return at == std::string::npos ? "" : report.substr(at + 1, report.find('\n', at + 1) - at - 1);
+  };
+  EXPECT_THAT(line("never reached:"), HasSubstr(" scenes.sc_leave"));
+  EXPECT_THAT(line("never reached:"), Not(HasSubstr("scenes.sc_livechat")));
+  EXPECT_THAT(line("opened by nothing in the app:"), HasSubstr(" scenes.sc_livechat "));
+}
+
+// A listener left by a road, or a road whose listener another has replaced.
+TEST(Monkey, NoticesAPaymentListenerOrBillingFlagThatOutlivesItsRoad) {
+  TestApp app({.phone = Os::android});
+  app.launchAsMember();
+  harness::RoadWatch watch(app);
+  EXPECT_EQ(watch.broken(), "");
+  Stranger stranger;
+  EventManager& events = app.app().events;
+  const EventManager::ChildListener left =
+      events.addChildEventListener({stranger, [](const SystemEvent&) {}});
+  EXPECT_EQ(watch.broken(), "a payment listener outlives its road");
+  events.removeChildEventListener(left);
+  EXPECT_EQ(watch.broken(), "");
+
+  app.network().answer("bill",
+                       Json::object({{"sale_info", Json::object({{"id", "sale-1"}, {"is_pre", "N"}})}}));
+  app.app().paymentRoad.bill({"sale-1"}, {.custom_name = "Mina", .custom_tel = "010-1"}, {});
+  app.rest();
+  ASSERT_TRUE(app.app().paymentRoad.isBilling());
+  EXPECT_EQ(watch.broken(), "") << "the road is open while its page is";
+  events.addChildEventListener({stranger, [](const SystemEvent&) {}});
+  EXPECT_EQ(watch.broken(), "the billing flag outlives its road");
+}
+
+TEST(Monkey, NoticesASocketThatOutlivesItsRoom) {
+  TestApp app;
+  app.launch();
+  harness::RoadWatch watch(app);
+  app.open(routes::LivechatOld{.room_info = {"lobby"}});
+  app.rest();
+  ASSERT_GT(app.phone().sockets.openConnections(), 0u);
+  EXPECT_EQ(watch.broken(), "");
+  app.pressBack();
+  EXPECT_EQ(app.phone().sockets.openConnections(), 0u) << "the room takes its socket with it";
+  EXPECT_EQ(watch.broken(), "");
+
+  Services& services = app.app();
+  ChatRooms outside({services.phone.sockets, services.phone.clock, services.runtime, [](std::string_view) {}},
+                    chatRelay(services.settings), services.USER_INFO);
+  outside.enterChatRoom("lobby");
+  app.rest();
+  EXPECT_EQ(watch.broken(), "a socket outlives its room");
+}
+
+// The server takes both uploads: the second must not carry the first one's photo.
+TEST(Monkey, NoticesADraftPhotoSentTwice) {
+  TestApp app;
+  app.launchAsMember();
+  harness::RoadWatch watch(app);
+  app.phone().files.write({Folder::documents, "draft-1.jpg"}, "\xff\xd8 one photo \xff\xd9");
+  app.phone().files.write({Folder::documents, "draft-2.jpg"}, "\xff\xd8 another \xff\xd9");
+  const auto upload = [&app](const std::string& photo) {
+    Stranger caller;
+    app.app().RVN.uploadReview({"moon-gate-house"}, {}, 5, "A quiet house by the gate.", {{photo}},
+                               {caller, [](const RequestEvent&) {}});
+    app.rest();
+  };
+  app.network().answer("uploadReview", Json::object({{"upload_info", Json::object({{"id", "review-9"}})}}));
+  upload("draft-1.jpg");
+  upload("draft-2.jpg");
+  EXPECT_EQ(watch.broken(), "");
+  upload("draft-1.jpg");
+  EXPECT_EQ(watch.broken(), "a draft photo is sent twice, the second time by uploadReview");
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "harness/invariants.h"
 
+#include "api/review.h"
 #include "components/filter_panel.h"
 #include "components/services.h"
 #include "harness/headless_phone.h"
+#include "managers/event_manager.h"
+#include "managers/payment_road.h"
 #include "managers/tracking_manager.h"
+#include "routes/chat.h"
 #include "ui/overlay.h"
 
 namespace rovido::harness {
@@ -76,7 +80,66 @@ std::string brokenOnNativeWidgets(const Driver& driver, const SceneObject& top) 
   return {};
 }
 
+bool hasRoom(const Driver& driver) {
+  for (const SceneStack* stack : driver.ui().allStacks()) {
+    for (const SceneObject* scene : screensOf(*stack)) {
+      const std::string& path = scene->entry().fileName;
+      if (path == routes::Livechat::path || path == routes::LivechatOld::path) return true;
+    }
+  }
+  return false;
+}
+
+// The photos of an upload's body, as the base64 text that carries each.
+std::vector<std::string_view> photosIn(std::string_view body) {
+  constexpr std::string_view start = "Content-Type: image/jpeg\r\n\r\n", end = "\r\n\r\n";
+  std::vector<std::string_view> photos;
+  for (size_t at = body.find(start); at != std::string_view::npos; at = body.find(start, at)) {
+    at += start.size();
+    const size_t stop = std::min(body.find(end, at), body.size());
+    photos.push_back(body.substr(at, stop - at));
+    at = stop;
+  }
+  return photos;
+}
+
 }  // namespace
+
+RoadWatch::RoadWatch(Driver& driver) : driver_(driver), before_(driver.network().tamper) {
+  driver.network().tamper = [this](const LoggedRequest& request, RequestEvent& answer) {
+    const Millis delay = before_ ? before_(request, answer) : 0ms;
+    hear(request, answer);
+    return delay;
+  };
+}
+
+RoadWatch::~RoadWatch() { driver_.network().tamper = std::move(before_); }
+
+void RoadWatch::hear(const LoggedRequest& request, const RequestEvent& answer) {
+  if (request.name != "uploadReview" && request.name != "modifyReview") return;
+  if (!UploadOutcome::readReview(answer).ok) return;
+  const std::vector<std::string_view> photos = photosIn(request.request.body);
+  for (const std::string_view photo : photos) {
+    if (sentPhotos_.contains(std::hash<std::string_view>{}(photo)) && sentTwice_.empty()) {
+      sentTwice_ = "a draft photo is sent twice, the second time by " + request.name;
+    }
+  }
+  for (const std::string_view photo : photos) sentPhotos_.insert(std::hash<std::string_view>{}(photo));
+}
+
+std::string RoadWatch::broken() const {
+  if (!sentTwice_.empty()) return sentTwice_;
+  if (driver_.hasEnded()) return {};
+  const Services& app = driver_.app();
+  if (app.paymentRoad.isBilling() && !app.paymentRoad.isListening()) {
+    return "the billing flag outlives its road";
+  }
+  if (!app.paymentRoad.isBilling() && app.events.hasChildListener()) {
+    return "a payment listener outlives its road";
+  }
+  if (driver_.phone().sockets.openConnections() > 0 && !hasRoom(driver_)) return "a socket outlives its room";
+  return {};
+}
 
 std::string brokenAtRest(Driver& driver) {
   if (!comeToRest(driver)) return "the app does not come to rest";

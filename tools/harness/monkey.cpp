@@ -9,6 +9,7 @@
 #include "harness/invariants.h"
 #include "harness/monkey_hands.h"
 #include "harness/watchdog.h"
+#include "routes/all.h"
 #include "ui/tab_bar.h"
 
 namespace rovido::harness {
@@ -17,6 +18,46 @@ namespace {
 constexpr int restPeriod = 25;     // events between two checks of the invariants, on average
 constexpr int rootsPeriod = 12;    // and checks between two walks back to the roots
 constexpr size_t remembered = 30;  // lines of what led to a fault
+
+// The screens that nothing in the app opens: no control, link, push or screen of the app leads to them, or
+// only the screens among them do. The driver's `open` reaches them, and the monkey opens some so, but they
+// count for nothing in its report.
+constexpr std::string_view openedApart[] = {
+    routes::Accommodation::path,
+    routes::AccommodationDetail::path,
+    routes::ArchiveStampEnd::path,
+    routes::ArchiveStampIng::path,
+    routes::InfoContact::path,
+    routes::EtcDetail::path,
+    routes::EtcOptionDetail::path,
+    routes::EtcPriceDetail::path,
+    routes::EtcRoomDetail::path,
+    routes::FilterArea::path,
+    routes::FilterCourse::path,
+    routes::Livechat::path,
+    routes::LivechatOld::path,
+    routes::MapFeatured::path,
+    routes::MapLocation::path,
+    routes::MapNavi::path,
+    routes::MapTravelEtc::path,
+    routes::OlderFilterAccommodation::path,
+    routes::OlderFilterCourse::path,
+    routes::OlderFilterTravel::path,
+    routes::OlderFilterTravelGoods::path,
+    routes::PopSaleNecessary::path,
+    routes::Present::path,
+    routes::SaleFrameManager::path,
+    routes::SearchCourse::path,
+    routes::SearchEtc::path,
+    routes::SearchTravel::path,
+    routes::TravelReview::path,
+    routes::Voucher::path,
+    routes::WeblinkDetail::path,
+};
+
+bool isOpenedApart(std::string_view path) {
+  return std::ranges::find(openedApart, path) != std::end(openedApart);
+}
 
 class Monkey {
  public:
@@ -34,6 +75,7 @@ class Monkey {
       tamperWith(request, answer);
       return delay();
     };
+    watch_.emplace(driver_);
     while (step_ < options_.count) takeStep();
     check();
     return report();
@@ -43,11 +85,12 @@ class Monkey {
   void takeStep() {
     ++step_;
     watchdog_.watch(place());
-    const MonkeyEvent& event = nextEvent(driver_, dice_);
+    const MonkeyEvent& event = nextEvent(driver_, dice_, visits_);
     note(std::string(event.name) + " on " + driver_.topScreen());
-    event.act(driver_, dice_);
+    event.act(driver_, dice_, visits_);
     pause();
-    ++eventsOn_[driver_.topScreen()];
+    ++visits_.screens[driver_.topScreen()];
+    checkRoads();
     if (!driver_.app().USER_INFO.isGuest()) ++eventsAsMember_;
     if (dice_.oneIn(restPeriod)) takeRest();
     launchIfEnded();
@@ -126,6 +169,11 @@ class Monkey {
     if (const std::string broken = brokenAtRest(driver_); !broken.empty()) fail(broken);
     // A hostile server names what it likes.
     if (!options_.hostile && !driver_.missing().empty()) fail("there is no " + *driver_.missing().begin());
+    checkRoads();
+  }
+
+  void checkRoads() {
+    if (const std::string broken = watch_ ? watch_->broken() : ""; !broken.empty()) fail(broken);
   }
 
   bool isAtWork() const {
@@ -191,19 +239,27 @@ class Monkey {
     throw DriverError(text + driver_.tree());
   }
 
+  // Every screen with its events, then those of the screens that the app can open that it never reached.
   std::string report() const {
     const auto& screens = driver_.ui().routes.loaders();
-    std::string lines;
-    size_t reached = 0;
+    std::string lines, missed;
+    size_t reached = 0, openable = 0;
     for (const auto& [path, loader] : screens) {
-      const auto events = eventsOn_.find(std::string(path));
-      reached += events != eventsOn_.end() ? 1 : 0;
-      lines.append("  ").append(path).append(
-          " " + std::to_string(events != eventsOn_.end() ? events->second : 0) + "\n");
+      const auto events = visits_.screens.find(std::string(path));
+      const int count = events != visits_.screens.end() ? events->second : 0;
+      lines.append("  ").append(path).append(" " + std::to_string(count) + "\n");
+      if (isOpenedApart(path)) continue;
+      ++openable;
+      reached += count > 0 ? 1 : 0;
+      if (count == 0) missed.append(" ").append(path);
     }
+    std::string apart;
+    for (const std::string_view path : openedApart) apart.append(" ").append(path);
     return std::to_string(step_) + " events, " + std::to_string(eventsAsMember_) +
            " as a member; launched again " + std::to_string(launches_) + " times; reached " +
-           std::to_string(reached) + " of " + std::to_string(screens.size()) + " screens:\n" + lines;
+           std::to_string(reached) + " of the " + std::to_string(openable) + " screens that the app opens\n" +
+           lines + "never reached:" + (missed.empty() ? " none" : missed) +
+           "\nopened by nothing in the app:" + apart + "\n";
   }
 
   Driver& driver_;
@@ -214,7 +270,8 @@ class Monkey {
   int step_ = 0;
   int launches_ = 0;
   int eventsAsMember_ = 0;
-  std::map<std::string, int> eventsOn_;  // by screen
+  Visits visits_;
+  std::optional<RoadWatch> watch_;  // from the first event
   std::deque<std::string> recent_;
   std::optional<std::pair<LiveCounts, size_t>> atRoots_;  // at the first visit
 };

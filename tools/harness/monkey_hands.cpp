@@ -1,6 +1,7 @@
 #include "harness/monkey_hands.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "base/screen.h"
 #include "components/services.h"
@@ -9,6 +10,7 @@
 #include "harness/invariants.h"
 #include "managers/restart.h"
 #include "routes/account.h"
+#include "routes/chat.h"
 #include "routes/content.h"
 #include "routes/map.h"
 #include "routes/pages.h"
@@ -164,17 +166,20 @@ void fillInForm(Driver& driver, Dice& dice) {
   const std::string name = "m" + std::to_string(dice.below(1'000'000));
   const std::string emails[] = {memberEmail, memberEmail, "newcomer@example.com", name + "@example.com"};
   const std::string email = driver.topScreen() == routes::Signup::path ? emails[3] : dice.pick(emails);
+  // The sample server's member stays one: her account is left only with a wrong password.
+  const bool keepsMember =
+      driver.topScreen() == routes::Leave::path && driver.app().USER_INFO.user_id.text == memberId;
   for (const Weak<Widget>& field : visibleFields(driver)) {
     if (!field) continue;
     const FieldOptions& options = field->options;
     typeInto(driver, field,
-             options.isSecure                        ? password
+             options.isSecure                        ? (keepsMember ? "not-her-password" : password)
              : options.inputType == InputType::email ? email
                                                      : name,
              true);
   }
   if (const auto box = driver.find("signup/btn_agree_a.png")) driver.tap(box->bounds.center());
-  for (const char* key : {"log_in", "next_step", "submit", "complete"}) {
+  for (const char* key : {"log_in", "next_step", "submit", "complete", "title_leave"}) {
     const std::string label = driver.app().getMessage(key);
     for (const Seen& thing : driver.seen()) {
       if (thing.label == label) return driver.tap(thing.bounds.center());
@@ -190,22 +195,82 @@ void answerAlert(Driver& driver, Dice& dice) {
   widgets.answerAlert(dice.oneIn(asksToExit ? 40 : 2) ? 0 : last);
 }
 
+// What is in view on the screen that has not been tried there yet.
+std::vector<Seen> untried(const Driver& driver, const Visits& visits) {
+  const std::string screenPath = driver.topScreen();
+  const Rect stage = Rect::at({}, screen().size());
+  std::vector<Seen> things;
+  for (const Seen& thing : driver.seen()) {
+    const bool isTappable = thing.kind != Seen::Kind::webView && thing.kind != Seen::Kind::mapView &&
+                            thing.kind != Seen::Kind::alert && stage.contains(thing.bounds.center());
+    if (isTappable && !visits.tried.contains({screenPath, thing.label})) things.push_back(thing);
+  }
+  return things;
+}
+
+// What a user does first on a screen: tries each thing in view that has not been tried there yet.
+void tapSomethingNew(Driver& driver, Dice& dice, Visits& visits) {
+  const std::vector<Seen> things = untried(driver, visits);
+  if (things.empty()) return tapControl(driver, dice);
+  const Seen& thing = dice.pick(things);
+  visits.tried.emplace(driver.topScreen(), thing.label);
+  driver.tap(thing.bounds.center());
+}
+
+// Down a list to its end, where more may load, and sometimes back up.
+void scrollToTheEnd(Driver& driver, Dice& dice) {
+  const Point low{screen().w / 2, screen().h * 0.8}, high{low.x, screen().h * 0.2};
+  for (size_t flings = 2 + dice.below(8); flings > 0; --flings) {
+    driver.drag(low, high, 80ms);
+    passSlowly(driver, Millis(100 + dice.below(500)));
+  }
+  if (dice.oneIn(4)) driver.drag(high, low, 80ms);
+}
+
+// The file chooser that stands in for the camera and the library: a picture of its own each time, so that
+// two photos of a draft never share their bytes; or the user gives up.
+void choosePhoto(Driver& driver, Dice& dice, Visits& visits) {
+  static const QTemporaryDir folder;
+  if (dice.oneIn(6)) return driver.phone().answerPhoto(std::nullopt);
+  QImage picture(static_cast<int>(40 + dice.below(120)), static_cast<int>(40 + dice.below(120)),
+                 QImage::Format_RGB32);
+  picture.fill(QColor::fromRgb(static_cast<QRgb>(dice.next())));
+  for (int i = 0; i < 40; ++i) {
+    picture.setPixel(static_cast<int>(dice.below(static_cast<size_t>(picture.width()))),
+                     static_cast<int>(dice.below(static_cast<size_t>(picture.height()))),
+                     static_cast<QRgb>(dice.next()));
+  }
+  const QString file = folder.filePath(QString::number(++visits.photos % 8) + ".png");
+  picture.save(file);
+  driver.phone().answerPhoto(file.toStdString());
+}
+
+// The sample server's payment page in the Android part's web view: pay, fail, or leave it by the back key.
+void answerPayPage(Driver& driver, Dice& dice) {
+  HeadlessPhone& phone = driver.phone();
+  const std::string page = phone.androidPage.value_or("");
+  const size_t sale = page.find("sale_id=");
+  if (dice.oneIn(5) || sale == std::string::npos) return driver.back();
+  const RequestEvent answer = phone.browse(
+      {.method = HttpRequest::Method::POST,
+       .url = std::string(HeadlessPhone::sampleOrigin) + "/payment",
+       .body = "sale_id=" + page.substr(sale + 8) + "&result=" + (dice.oneIn(4) ? "failed" : "paid")});
+  const std::string marker = "location.replace(\"";
+  const size_t start = answer.response.find(marker);
+  if (start == std::string::npos) return driver.back();
+  const size_t begin = start + marker.size();
+  driver.openAppUrl(answer.response.substr(begin, answer.response.find('"', begin) - begin));
+}
+
 // ---- The world around the phone.
 
 void push(Driver& driver, Dice& dice) {
-  constexpr std::pair<const char*, const char*> items[] = {{"content", "moon-gate-house"},
-                                                           {"content", "gyeongbokgung"},
-                                                           {"content", "bukchon"},
-                                                           {"content", "pottery-class"},
-                                                           {"content", "jinju-lanterns"},
-                                                           {"course", "royal-seoul"},
-                                                           {"featured", "seoul-palaces"},
-                                                           {"stamp", "seoul-stamps"},
-                                                           {"weblink", "by-train"},
-                                                           {"review", "review-1"},
-                                                           {"user_home", "jun"},
-                                                           {"order_sheet", "sale00000001"},
-                                                           {"nonsense", "../x"}};
+  constexpr std::pair<const char*, const char*> items[] = {
+      {"content", "moon-gate-house"}, {"content", "gyeongbokgung"},  {"content", "bukchon"},
+      {"content", "pottery-class"},   {"content", "jinju-lanterns"}, {"course", "royal-seoul"},
+      {"featured", "seoul-palaces"},  {"stamp", "seoul-stamps"},     {"weblink", "by-train"},
+      {"review", "review-1"},         {"user_home", "jun"},          {"order_sheet", "sale00000001"},
+      {"order", "sale00000001"},      {"nonsense", "../x"}};
   constexpr const char* kinds[] = {"admin", "admin", "admin", "admin", "system", "chat", ""};
   const auto& [type, id] = dice.pick(items);
   if (!dice.oneIn(4)) driver.suspend();
@@ -242,7 +307,7 @@ void openUnlinkedScreen(Driver& driver, Dice& dice) {
   Services& app = driver.app();
   const bool isMember = !app.USER_INFO.isGuest();
   const Position position = driver.phone().device.position();
-  switch (dice.below(9)) {
+  switch (dice.below(11)) {
     case 0: return isMember ? app.go(routes::ChangePass{}) : void();
     case 1: return isMember && app.USER_INFO.user_id.text != memberId ? app.go(routes::Leave{}) : void();
     case 2:
@@ -255,49 +320,84 @@ void openUnlinkedScreen(Driver& driver, Dice& dice) {
     case 5: return app.go(routes::MapNavi{.title = "Bukchon", .target = position});
     case 6: return app.go(routes::MapStamp{.id = {"seoul-stamps"}, .title = "Seoul"});
     case 7: return app.go(routes::MapFeatured{.id = {"markets"}, .title = "Markets"});
+    // The rooms talk to the sample server's relay through the phone's sockets.
+    case 8: return app.go(routes::LivechatOld{.room_info = {"lobby"}});
+    case 9:
+      return app.go(routes::Livechat{.content_id = {"moon-gate-house"},
+                                     .live_chat_info = LiveChatInfo::read(Json::object(
+                                         {{"channel_info", Json::object({{"id", "moon-gate-live"}})}}))});
     default: return app.go(routes::MapLocation{});
   }
 }
 
+template <void (*act)(Driver&, Dice&)>
+void plain(Driver& driver, Dice& dice, Visits&) {
+  act(driver, dice);
+}
+
 constexpr MonkeyEvent events[] = {
-    {"tap a control", 3300, tapControl},
-    {"tap something seen", 600, tapSomethingSeen},
-    {"tap anywhere", 400, tapAnywhere},
-    {"tap twice", 200, tapTwice},
-    {"change the tab", 600, changeTab},
-    {"drag", 300, drag},
-    {"swipe", 400, swipe},
-    {"fling", 600, fling},
-    {"wheel", 1300, wheel},
-    {"hold on", 200, holdOn},
-    {"back", 1400, [](Driver& driver, Dice&) { driver.back(); }},
-    {"push", 120, push},
-    {"move", 80, move},
-    {"change the location settings", 30, changeLocationSettings},
-    {"suspend", 60, [](Driver& driver, Dice&) { driver.suspend(); }},
-    {"do nothing", 100, [](Driver& driver, Dice& dice) { passSlowly(driver, Millis(dice.below(6000))); }},
-    {"paint", 100, [](Driver& driver, Dice&) { driver.paint(); }},
-    {"open an unlinked screen", 50, openUnlinkedScreen},
-    {"log out", 8, [](Driver& driver, Dice&) { logOut(driver); }},
-    {"kill the app", 2, [](Driver& driver, Dice&) { driver.relaunch(); }},
+    {"tap a control", 3300, plain<tapControl>},
+    {"tap something seen", 600, plain<tapSomethingSeen>},
+    {"tap something new", 1200, tapSomethingNew},
+    {"tap anywhere", 400, plain<tapAnywhere>},
+    {"tap twice", 200, plain<tapTwice>},
+    {"change the tab", 600, plain<changeTab>},
+    {"drag", 300, plain<drag>},
+    {"swipe", 400, plain<swipe>},
+    {"fling", 600, plain<fling>},
+    {"scroll to the end", 300, plain<scrollToTheEnd>},
+    {"wheel", 1300, plain<wheel>},
+    {"hold on", 200, plain<holdOn>},
+    {"back", 1400, [](Driver& driver, Dice&, Visits&) { driver.back(); }},
+    {"push", 120, plain<push>},
+    {"move", 80, plain<move>},
+    {"change the location settings", 30, plain<changeLocationSettings>},
+    {"suspend", 60, [](Driver& driver, Dice&, Visits&) { driver.suspend(); }},
+    {"do nothing", 100,
+     [](Driver& driver, Dice& dice, Visits&) { passSlowly(driver, Millis(dice.below(6000))); }},
+    {"paint", 100, [](Driver& driver, Dice&, Visits&) { driver.paint(); }},
+    {"open an unlinked screen", 50, plain<openUnlinkedScreen>},
+    {"log out", 8, [](Driver& driver, Dice&, Visits&) { logOut(driver); }},
+    {"kill the app", 2, [](Driver& driver, Dice&, Visits&) { driver.relaunch(); }},
 };
 
-constexpr MonkeyEvent resuming{"resume", 0, [](Driver& driver, Dice&) { driver.resume(); }};
-constexpr MonkeyEvent answering{"answer the alert", 0, answerAlert};
-constexpr MonkeyEvent typing{"type", 0, type};
-constexpr MonkeyEvent fillingIn{"fill in the form", 0, fillInForm};
+constexpr size_t leaving = 12;  // the back key's place among the events
+static_assert(events[leaving].name == "back");
+
+constexpr MonkeyEvent resuming{"resume", 0, [](Driver& driver, Dice&, Visits&) { driver.resume(); }};
+constexpr MonkeyEvent answering{"answer the alert", 0, plain<answerAlert>};
+constexpr MonkeyEvent typing{"type", 0, plain<type>};
+constexpr MonkeyEvent fillingIn{"fill in the form", 0, plain<fillInForm>};
+constexpr MonkeyEvent choosing{"choose a photo", 0, choosePhoto};
+constexpr MonkeyEvent paying{"answer the payment page", 0, plain<answerPayPage>};
+constexpr MonkeyEvent lookingAround{"look around", 0, tapSomethingNew};
+
+// Events on a screen until it counts as known, and the new is no longer sought first.
+constexpr int newScreen = 60;
 
 }  // namespace
 
-const MonkeyEvent& nextEvent(const Driver& driver, Dice& dice) {
+const MonkeyEvent& nextEvent(const Driver& driver, Dice& dice, const Visits& visits) {
   if (driver.phone().device.suspended() && !dice.oneIn(4)) return resuming;
   if (driver.phone().widgets.topAlert() && !dice.oneIn(5)) return answering;
+  if (driver.phone().photoAsked() && !dice.oneIn(4)) return choosing;
+  if (driver.phone().androidPage && !dice.oneIn(4)) return paying;
   if (!visibleFields(driver).empty() && dice.oneIn(5)) return dice.oneIn(3) ? fillingIn : typing;
+  const auto known = visits.screens.find(driver.topScreen());
+  const bool isNew = known == visits.screens.end() || known->second < newScreen;
+  // Each step of a wizard shows new things, so that the user goes on to its end more often than back.
+  const bool isUnexplored = !untried(driver, visits).empty();
+  if ((isNew || isUnexplored) && dice.oneIn(isUnexplored ? 2 : 3)) return lookingAround;
 
   size_t total = 0;
   for (const MonkeyEvent& event : events) total += event.weight;
-  const MonkeyEvent* event = events;
-  for (size_t rest = dice.below(total); rest >= event->weight; ++event) rest -= event->weight;
+  const auto pick = [&dice, total] {
+    const MonkeyEvent* event = events;
+    for (size_t rest = dice.below(total); rest >= event->weight; ++event) rest -= event->weight;
+    return event;
+  };
+  const MonkeyEvent* event = pick();
+  if (isUnexplored && event == &events[leaving] && !dice.oneIn(3)) event = pick();
   return *event;
 }
 
