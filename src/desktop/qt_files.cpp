@@ -1,8 +1,11 @@
 #include "desktop/qt_files.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+#include <cstdio>
 
 #include "desktop/qt_values.h"
 
@@ -22,13 +25,20 @@ bool put(QFileDevice& file, std::string_view bytes) {
          file.write(bytes.data(), size) == size && file.flush();
 }
 
+// The name of a draft beside `path`, which the start of the next run removes.
+QString draftOf(const QString& path) {
+  QString letters;
+  for (int i = 0; i < 6; ++i) letters += QChar('a' + QRandomGenerator::global()->bounded(26));
+  return path + '.' + letters;
+}
+
 }  // namespace
 
 QtFiles::QtFiles(QString dataDir, QString cacheDir)
     : dataDir_(std::move(dataDir)), cacheDir_(std::move(cacheDir)) {
   // A file is saved under its name and six random letters, and then renamed. Such a draft may hold a token.
   const QRegularExpression draft(R"(.\.\w+\.[A-Za-z]{6}$)");
-  for (const Folder folder : {Folder::documents, Folder::caches}) {
+  for (const Folder folder : {Folder::documents, Folder::temporary, Folder::caches}) {
     for (const std::string& name : list(folder)) {
       if (draft.match(toQt(name)).hasMatch()) remove({folder, name});
     }
@@ -64,11 +74,17 @@ bool QtFiles::write(const FileRef& file, std::string_view bytes) {
     QSaveFile saved(path);
     return put(saved, bytes) && saved.commit();
   }
-  // A temporary file need not survive a kill, so it is not worth waiting for the disk.
-  QFile::remove(path);
-  QFile plain(path);
-  if (put(plain, bytes)) return true;
-  plain.remove();
+  // A temporary file need not survive the machine's end, so it is not worth waiting for the disk; but a
+  // reader finds it whole or not at all.
+  QFile draft(draftOf(path));
+  const bool written = put(draft, bytes);
+  draft.close();
+  // Unlike the file's own rename, this one takes the place of a file of that name.
+  if (written && std::rename(QFile::encodeName(draft.fileName()).constData(),
+                             QFile::encodeName(path).constData()) == 0) {
+    return true;
+  }
+  draft.remove();
   return false;
 }
 

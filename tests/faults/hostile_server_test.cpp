@@ -33,6 +33,7 @@
 #include "routes/mypage.h"
 #include "routes/older.h"
 #include "routes/order.h"
+#include "routes/pages.h"
 #include "routes/review.h"
 #include "routes/search.h"
 #include "routes/settings.h"
@@ -500,6 +501,44 @@ void lodging(Walker& user) {
   user.pressText("hot_accommodation"), user.browse(2);
 }
 
+// The lists that an opener hands over with their first page, asked for here as the opener would, and then
+// scrolled to their further pages.
+void handedLists(Walker& user) {
+  const auto openReviews = [&user](const FirstThousand<ReviewInfo>& reviews) {
+    user.app().go(routes::TravelReview{.review_info = {reviews.begin(), reviews.end()},
+                                       .travel_info = {.id = {"gyeongbokgung"}, .title = "Gyeongbokgung"}});
+  };
+  user.app().RVN.getContentReviewList(0, {"gyeongbokgung"}, {.owner = user, .onOk = openReviews});
+  user.rest(), user.browse(3), user.press("btn_interest_a.png");
+  user.closeScreens();
+  const auto openRuns = [&user]<class Route>(bool is_complete) {
+    user.app().RVN.getStampHistoryList(0, is_complete, {.owner = user, .onOk = [&user](const auto& runs) {
+                                                          user.app().go(Route{{runs.begin(), runs.end()}});
+                                                        }});
+    user.rest(), user.browse(2);
+  };
+  openRuns.operator()<routes::MyStampIng>(false);
+  openRuns.operator()<routes::ArchiveStampIng>(false);
+  openRuns.operator()<routes::ArchiveStampEnd>(true);
+  user.open(routes::AccommodationDetail{.title = "Places to stay", .sort_type = Sort::hit}), user.browse(3);
+}
+
+// The pages that count a visit, and the rooms of a listing with their photos.
+void pages(Walker& user) {
+  const std::string photos = std::string(HeadlessPhone::sampleOrigin) + "/photos/";
+  user.open(routes::Webview{.url = "https://example.com/by-train", .title = "By train", .id = {"by-train"}});
+  user.open(routes::WeblinkDetail{{.id = {"by-train"},
+                                   .title = "By train",
+                                   .url = "https://example.com/by-train",
+                                   .image_thumbnail = photos + "palace_garden_round.png"}}),
+      user.browse(1);
+  user.open(routes::EtcRoomDetail::read(Json::decode(R"({"data": {"id": "moon-gate", "title": "Moon Gate",
+      "room": {"twin": {"state": true, "price": [40000], "etc": "Quiet"}, "single": {"state": true}},
+      "image": {"twin": [")" + photos + R"(bunk_room.jpg"], "single": [")" +
+                                                     photos + R"(family_room.jpg"]}}})")));
+  user.browse(2);
+}
+
 using enum Walk::Begins;
 
 const Walk walks[] = {
@@ -541,6 +580,8 @@ const Walk walks[] = {
      }},
     {"Products", [](Walker& user) { user.open(routes::TravelGoodsDetail{}), user.browse(3); }},
     {"Lodging", lodging},
+    {"HandedLists", handedLists},
+    {"Pages", pages},
     {"PrefetchedLists", prefetchedLists},
     {"Purchase", purchase, asNewMember},
     {"Payment", payment, asNewMember},
@@ -621,7 +662,7 @@ const Walk walks[] = {
     {"Notifications", notifications},
     {"Contact", contact},
     {"LiveChat", liveChat},
-    {"GuestHouse", guestHouse, asNewMember},
+    {"GuestHouse", guestHouse},
     {"Language",
      [](Walker& user) {
        user.open(routes::SettingLanguage{}), user.press("btn_rabio_off.png"), user.pressText("yes");
