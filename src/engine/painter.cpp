@@ -161,7 +161,15 @@ class Painter {
     canvasArea_ = Rect::at({}, canvas.pixelSize());
     findBlits(last);
     findDamage(last);
-    for (const Blit& blit : blits_) canvas.shiftPixels(blit.area, blit.by);
+    mergeDamage();
+    for (const Blit& blit : blits_) {
+      if (savesLittle(blit)) {
+        // Moving pixels that are nearly all painted again anyway costs more than it saves.
+        damage_.push_back(blit.area);
+      } else {
+        canvas.shiftPixels(blit.area, blit.by);
+      }
+    }
     mergeDamage();
     for (const Rect& region : damage_) paintWithin(canvas, region, background);
   }
@@ -207,11 +215,12 @@ class Painter {
     for (size_t i = 0; i < steps_.size(); ++i) {
       const Step& step = steps_[i];
       if (step.kind == Step::Kind::covered) continue;
-      if (!meets(step.ink, region)) {
+      const Rect clip = step.clip.intersected(region);
+      if (!meets(step.ink, region) || clip.empty()) {
         if (step.kind == Step::Kind::beginMask) i = step.end;
         continue;
       }
-      paintStep(canvas, step, step.clip.intersected(region));
+      paintStep(canvas, step, clip);
     }
   }
 
@@ -311,6 +320,16 @@ class Painter {
       moved |= blit.area.contains(pixels);
     }
     if (!moved) damage(pixels);
+  }
+
+  bool savesLittle(const Blit& blit) const {
+    const Rect landing = blit.area.intersected(shifted(blit.area, blit.by));
+    double painted = 0;
+    for (const Rect& region : damage_) {
+      const Rect part = region.intersected(landing);
+      if (!part.empty()) painted += part.width() * part.height();
+    }
+    return painted > 0.75 * landing.width() * landing.height();
   }
 
   // Overlapping regions become one, so that no pixel is painted twice.
