@@ -1,6 +1,8 @@
 #include "desktop/qt_canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "desktop/qt_fonts.h"
 #include "desktop/qt_pictures.h"
@@ -10,6 +12,20 @@ namespace rovido::desktop {
 namespace {
 
 constexpr double longestBitmapSide = 4096;
+
+// The last mark left on each of the images painted lately. A canvas on another image takes it over only
+// when it asks for one, which a painting does before it draws.
+struct HeldMark {
+  uint64_t image;
+  uint64_t mark;
+};
+constexpr size_t heldMarks = 8;
+std::vector<HeldMark>& marks() {
+  static std::vector<HeldMark> held;
+  return held;
+}
+
+uint64_t serialOf(const QImage& image) { return static_cast<uint64_t>(image.cacheKey()) >> 32; }
 
 int toPixel(double value) {
   constexpr double farOff = 1 << 20;
@@ -44,11 +60,44 @@ void paintSquareShape(QPainter& painter, const QRect& rect, const ShapeStyle& st
 }  // namespace
 
 QtCanvas::QtCanvas(QImage& target, double pixelsPerUnit, QtPictures& pictures, Photos photos)
-    : pixelSize_{1.0 * target.width(), 1.0 * target.height()},
+    : target_(target),
+      targetSerial_(serialOf(target)),
+      pixelSize_{1.0 * target.width(), 1.0 * target.height()},
       pixelsPerUnit_(pixelsPerUnit),
       pictures_(pictures),
       photos_(photos) {
+  const auto held = std::ranges::find(marks(), targetSerial_, &HeldMark::image);
+  if (held != marks().end()) heldMark_ = std::exchange(*held, marks().back()).mark;
+  if (held != marks().end()) marks().pop_back();
+  target.bits();  // the image is its own from here, so that its pixels stay where the painter has them
+  if (serialOf(target) != targetSerial_) heldMark_.reset();
   layers_.emplace_back().painter.begin(&target);
+}
+
+std::optional<uint64_t> QtCanvas::heldMark() const { return heldMark_; }
+
+void QtCanvas::leaveMark(uint64_t mark) {
+  if (serialOf(target_) != targetSerial_) return;
+  std::erase_if(marks(), [this](const HeldMark& held) { return held.image == targetSerial_; });
+  if (marks().size() == heldMarks) marks().erase(marks().begin());
+  marks().push_back({targetSerial_, mark});
+}
+
+void QtCanvas::shiftPixels(const Rect& pixels, Point by) {
+  const QRect area = onWholePixels(pixels).intersected(target_.rect());
+  const int dx = toPixel(by.x), dy = toPixel(by.y);
+  const QRect to = area.intersected(area.translated(dx, dy));
+  if (to.isEmpty() || layers_.size() != 1) return;
+  const int bytesPerPixel = target_.depth() / 8;
+  const qsizetype line = target_.bytesPerLine();
+  uchar* bits = target_.bits();
+  const auto row = [&](int y, int x) { return bits + y * line + qsizetype{x} * bytesPerPixel; };
+  const auto width = static_cast<size_t>(to.width() * bytesPerPixel);
+  // Rows go in the order that reads each before it is written over.
+  for (int i = 0; i < to.height(); ++i) {
+    const int y = dy > 0 ? to.bottom() - i : to.top() + i;
+    std::memmove(row(y, to.left()), row(y - dy, to.left() - dx), width);
+  }
 }
 
 QPainter& QtCanvas::use(const Transform& transform, double alpha) {
@@ -102,6 +151,8 @@ void QtCanvas::drawPicture(const Placement& placement, const Rect& rect, const P
   const QSize pixels(toPixel(std::clamp(atRest.width, 1.0, longestBitmapSide)),
                      toPixel(std::clamp(atRest.height, 1.0, longestBitmapSide)));
   const QImage bitmap = pictures_.bitmap(picture, pixels, style, photos_ == Photos::waitFor);
+  if (photos_ == Photos::skipUntilReady && bitmap.size() != pixels)
+    standIns_.push_back(placement.toPixels.map(rect));
   if (bitmap.isNull()) return;
 
   const Rect target = placement.toPixels.map(rect);

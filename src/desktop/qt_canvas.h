@@ -27,6 +27,12 @@ class QtCanvas final : public Canvas {
                    const PictureStyle& style) override;
   void beginMask(const Placement& placement, const Rect& rect, const PicturePtr& mask) override;
   void endMask() override;
+  // The mark stays with the image, for as long as nothing else has made it anew, detached it or painted on
+  // it through another canvas.
+  std::optional<uint64_t> heldMark() const override;
+  void leaveMark(uint64_t mark) override;
+  void shiftPixels(const Rect& pixels, Point by) override;
+  std::vector<Rect> takeStandIns() override { return std::exchange(standIns_, {}); }
 
  private:
   // The target, or what is being drawn under a mask.
@@ -41,8 +47,12 @@ class QtCanvas final : public Canvas {
   // The painter, set to draw in the coordinates of `transform`.
   QPainter& use(const Transform& transform, double alpha);
 
+  QImage& target_;
+  uint64_t targetSerial_;  // tells one image's pixels from another's
+  std::optional<uint64_t> heldMark_;
   Size pixelSize_;
   double pixelsPerUnit_;
+  std::vector<Rect> standIns_;
   QtPictures& pictures_;
   Photos photos_;
   std::list<Layer> layers_;

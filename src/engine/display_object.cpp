@@ -35,7 +35,9 @@ bool shiftsShownGroup(const DisplayObject& object) {
 
 }  // namespace
 
-DisplayObject::DisplayObject(Stage& stage) : stage_(stage) { ++stage_.objectCount_; }
+DisplayObject::DisplayObject(Stage& stage) : stage_(stage), serial_(++stage.serials_) {
+  ++stage_.objectCount_;
+}
 
 // The parent is known from the start, so that a constructor can look up the tree.
 DisplayObject::DisplayObject(Group& parent) : DisplayObject(parent.stage()) { parent_ = &parent; }
@@ -159,11 +161,13 @@ DisplayObject& DisplayObject::swallowTouches() {
 }
 
 void DisplayObject::boundsChanged() {
+  ++version_;
   if (parent_) parent_->childrenChanged();
   if (!stage_.needsPaint_ && (isShown() || shiftsShownGroup(*this))) stage_.needsPaint_ = true;
 }
 
 void DisplayObject::lookChanged() {
+  ++version_;
   // The parent is asked, because this object may just have been hidden.
   if (!parent_ || parent_->isShown()) stage_.needsPaint_ = true;
 }

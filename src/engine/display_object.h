@@ -121,6 +121,13 @@ class DisplayObject : public Owner {
   virtual void paint(Canvas& /*canvas*/, const Placement& /*placement*/) {}
   // Whether paint() leaves nothing of what lies beneath its bounds.
   virtual bool isOpaque() const { return false; }
+  // Whether paint() lays one colour evenly over all of its bounds.
+  virtual bool isUniform() const { return false; }
+  // Where paint() may leave pixels, which can reach past the bounds.
+  virtual Rect inkBounds() const { return localBounds(); }
+  // Tell the painter one object from another, and whether anything about this one has changed.
+  uint64_t serial() const { return serial_; }
+  uint64_t version() const { return version_; }
   // True when the object scrolled for the wheel.
   virtual bool wheel(Point /*delta*/) { return false; }
 
@@ -143,6 +150,8 @@ class DisplayObject : public Owner {
   void end();
 
   Stage& stage_;
+  uint64_t serial_;
+  uint64_t version_ = 0;
   Group* parent_ = nullptr;
   Point position_;
   double scale_ = 1;

@@ -38,6 +38,7 @@ class Rectangle final : public SizedObject {
 
   void paint(Canvas& canvas, const Placement& placement) override;
   bool isOpaque() const override { return style_.fill.alpha >= 1 && style_.cornerRadius == 0; }
+  bool isUniform() const override { return style_.cornerRadius == 0 && style_.strokeWidth == 0; }
 
  private:
   ShapeStyle style_;

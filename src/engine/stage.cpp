@@ -42,7 +42,7 @@ void Stage::freeRemoved() {
 
 void Stage::paint(Canvas& canvas) {
   needsPaint_ = false;
-  paintTree(canvas, *root_, {}, background_);
+  repainter_.paint(canvas, *root_, background_);
 }
 
 std::unique_ptr<OffscreenCanvas> Stage::capture(DisplayObject& object, const Rect& area,

@@ -6,6 +6,7 @@
 
 #include "base/signal.h"
 #include "engine/display_object.h"
+#include "engine/painter.h"
 #include "platform/graphics.h"
 
 namespace rovido {
@@ -23,6 +24,7 @@ class Stage : public Owner {
   // Runs timers and motions, lets the native widgets follow and frees what was removed.
   void frame();
   bool needsPaint() const { return needsPaint_; }
+  // On pixels that still hold the last frame, only what changed since is painted again.
   void paint(Canvas& canvas);
 
   // Paints the part of the stage that `area` names as if only `object` were on it.
@@ -62,6 +64,8 @@ class Stage : public Owner {
   void freeRemoved();
 
   size_t objectCount_ = 0;
+  uint64_t serials_ = 0;
+  Repainter repainter_;
   bool needsPaint_ = true;
   Color background_ = white;
   std::optional<Finger> finger_;

@@ -46,6 +46,8 @@ class Text final : public DisplayObject {
   Text& setColor(Color color);
 
   Rect localBounds() const override { return Rect::around({}, layout_.size); }
+  // Glyphs may stand out of their lines a little.
+  Rect inkBounds() const override { return localBounds().inset(-options_.fontSize / 2); }
   void paint(Canvas& canvas, const Placement& placement) override;
 
  private:

@@ -1,10 +1,12 @@
 // Fonts, pictures and the canvas they are painted on.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/color.h"
 #include "base/geometry.h"
@@ -89,6 +91,16 @@ class Canvas {
   // What is drawn between these two shows only where the mask is opaque.
   virtual void beginMask(const Placement& placement, const Rect& rect, const PicturePtr& mask) = 0;
   virtual void endMask() = 0;
+
+  // Pixels that outlast their canvas carry the mark of the painting that last left them, so that the next
+  // one can keep what has not changed. None when the pixels are new or another hand has touched them.
+  virtual std::optional<uint64_t> heldMark() const { return std::nullopt; }
+  virtual void leaveMark(uint64_t /*mark*/) {}
+  // Moves the pixels within `pixels`, a whole-pixel rectangle, by whole pixels; what would leave it is lost,
+  // and what it uncovers keeps its old pixels. Only for a canvas that holds a mark, before any drawing.
+  virtual void shiftPixels(const Rect& /*pixels*/, Point /*by*/) {}
+  // Where pictures that were not ready yet were left out or drawn at another size since the last call.
+  virtual std::vector<Rect> takeStandIns() { return {}; }
 };
 
 // A canvas that is on no screen.
