@@ -10,18 +10,20 @@ ScrollPager::ScrollPager(Group& parent, Services& app, const Rect& frame)
       view_(getScrollView(*this, {.frame = frame,
                                   .topPadding = SCALE::SCROLL_CONTENT_GAP / 2,
                                   .bottomPadding = SCALE::SCROLL_BOTTOM_PADDING,
-                                  .downLimitCallBack = [this] {
-                                    if (!loading_) loadNextPage();
-                                  }})) {}
+                                  .downLimitCallBack =
+                                      [this] {
+                                        if (!loading_) loadNextPage();
+                                      }})),
+      rows_(view_, [this](Group& row, size_t index) { buildRow(row, index); }) {}
 
 void ScrollPager::loadNextPage() {
   loading_ = true;
-  fetch(count_, app_.LoadingLayer.hold());
+  fetch(count(), app_.LoadingLayer.hold());
 }
 
-void ScrollPager::append(DisplayObject& card) {
-  view_.append(card);
-  ++count_;
+// A row is the gap and then the card, about the row's centre.
+void ScrollPager::placeCard(DisplayObject& card, double cardHeight) {
+  card.setCenterX(0).setTop((SCALE::SCROLL_CONTENT_GAP - cardHeight) / 2);
 }
 
 }  // namespace rovido

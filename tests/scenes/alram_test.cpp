@@ -265,6 +265,43 @@ TEST_F(AlramTest, AnotherUsersPictureOpensTheirHomeAndOnesOwnActsAsTheRow) {
   EXPECT_EQ(network.count("getUserDetail"), 0u);
 }
 
+// Only the rows in view exist; one that comes back into view is built again as it was left.
+TEST_F(AlramTest, ARowThatScrollsAwayComesBackDimmedAndStillTaps) {
+  const std::string longText =
+      "Jun commented on your review of Gyeongbokgung Palace: the autumn leaves were at their best this week, "
+      "and the guards changed at ten";
+  std::vector<Row> rows;
+  for (int i = 1; i <= 60; ++i) {
+    rows.push_back({std::to_string(i),
+                    i % 7 == 0 ? longText + " " + std::to_string(i) : "Row " + std::to_string(i), "admin",
+                    false, std::pair<std::string, std::string>{"bundle", "1"}});
+  }
+  openWith(rows);
+  EXPECT_FALSE(findText(*app.app().topScreen(), "Row 60")) << "not built out of view";
+  const std::string firstLine = "Jun commented on your review of";
+  const double longRowHeight = boundsOf("Row 8").top - boundsOf(firstLine).top;
+  app.press("Row 1");
+  EXPECT_EQ(network.last("readAlram")["alram_id"], "1");
+
+  network.answer("getAlramList", page({}));
+  pullAtTheEnd(app);
+  app.rest();
+  EXPECT_TRUE(app.sees("Row 60"));
+  EXPECT_FALSE(findText(*app.app().topScreen(), "Row 1")) << "gone with its place";
+  // Each row was as high as its card, though the list had to know it before building the card.
+  EXPECT_NEAR(boundsOf("Row 57").top - boundsOf(firstLine).top, longRowHeight, 0.6);
+  EXPECT_NEAR(boundsOf("Row 60").top - boundsOf("Row 59").top, 114_h + 10_h, 0.6);
+
+  app.wheel({160, 300}, {0, 50000});
+  app.rest();
+  EXPECT_DOUBLE_EQ(opacityOf("Row 1"), 0.5);
+  EXPECT_DOUBLE_EQ(opacityOf("Row 2"), 1);
+  network.clearLog();
+  app.press("Row 2");
+  EXPECT_EQ(network.last("readAlram")["alram_id"], "2");
+  EXPECT_DOUBLE_EQ(opacityOf("Row 2"), 0.5);
+}
+
 TEST_F(AlramTest, EachPullAsksFromTheRowsShownAndAnEmptyPageEndsNothing) {
   std::vector<Row> first;
   for (int i = 1; i <= 8; ++i) first.push_back({std::to_string(i), "Row " + std::to_string(i)});

@@ -16,6 +16,13 @@ double textWidth() { return cardWidth() - iconSide() - 60_w; }
 
 constexpr double readAlpha = 0.5;
 constexpr Color frameColor = COLOR::REVIEW_FRAME_STROKE;
+constexpr Color cardColor = white;
+
+// What `colour` shows at `alpha` over `ground`.
+Color seenOver(Color colour, double alpha, Color ground) {
+  const auto mix = [alpha](double top, double under) { return top * alpha + under * (1 - alpha); };
+  return {mix(colour.red, ground.red), mix(colour.green, ground.green), mix(colour.blue, ground.blue)};
+}
 
 // The service's own icon, or the sender's picture, which leads to the sender's home.
 void addIcon(Group& card, Services& app, const AlramInfo& alram) {
@@ -62,11 +69,11 @@ void Alram::create() {
            [this](int lastIndex, Reply<FirstThousand<AlramInfo>> reply) {
              app.RVN.getAlramList(lastIndex, std::move(reply));
            },
-       .buildCard = [this](Group& content, const AlramInfo& alram) -> DisplayObject& {
-         return addCard(content, alram);
-       }});
+       .cardHeightOf = [this](const AlramInfo& alram) { return cardHeight(alram); },
+       .buildCard = [this](Group& card, AlramInfo& alram) { buildCard(card, alram); }});
   list.view().stopHistory();
   list_ = list;
+  ground_ = frame.background.fill();
 }
 
 void Alram::beganShow() {
@@ -88,12 +95,8 @@ void Alram::beganRemove() {
   if (list_) list_->view().remove();
 }
 
-DisplayObject& Alram::addCard(Group& content, const AlramInfo& alram) {
-  Group& card = content.add();
-  auto& cardFrame = card.add<Rectangle>(Size{cardWidth(), minCardHeight()});
-  cardFrame.setStroke(frameColor).place(Anchor::topLeft, {});
-  addIcon(card, app, alram);
-
+// The text and the date, placed; a card is as high as they need.
+double Alram::addText(Group& card, const AlramInfo& alram) {
   auto& text = myText::newText(card, alramText(app.translate, alram),
                                {.width = textWidth(), .lineSpace = 2, .size = 12});
   Text& date = getFixWidthText(card, {.text = alram.send_date,
@@ -102,16 +105,42 @@ DisplayObject& Alram::addCard(Group& content, const AlramInfo& alram) {
                                       .align = Align::left,
                                       .color = COLOR::NORMAL_140});
   placeText(text, date);
-  cardFrame.setSize({cardWidth(), std::max(minCardHeight(), date.bottom() + inset())});
-
-  if (alram.is_read) card.setAlpha(readAlpha);
-  setAction(card, [this, &card, alram] { open(card, alram); });
-  return card;
+  return std::max(minCardHeight(), date.bottom() + inset());
 }
 
-// A notification that leads nowhere the app knows is still marked read.
-void Alram::open(DisplayObject& card, const AlramInfo& alram) {
-  card.setAlpha(readAlpha);
+// The list needs it before the card is built: the text is laid out once, out of sight, to measure it.
+double Alram::cardHeight(const AlramInfo& alram) {
+  Group& scratch = add();
+  scratch.setVisible(false);
+  const double height = addText(scratch, alram);
+  scratch.remove();
+  return height;
+}
+
+void Alram::buildCard(Group& card, AlramInfo& alram) {
+  auto& cardFrame = card.add<Rectangle>(Size{cardWidth(), minCardHeight()}, cardColor);
+  cardFrame.setStroke(frameColor).place(Anchor::topLeft, {});
+  Group& content = card.add();
+  addIcon(content, app, alram);
+  cardFrame.setSize({cardWidth(), addText(content, alram)});
+
+  if (alram.is_read) showRead(cardFrame, content);
+  setAction(card, [this, &cardFrame, &content, &alram] { open(cardFrame, content, alram); });
+}
+
+// A read card is drawn at half opacity. Its frame, which stands on the screen's own background, takes the
+// colours that it shows so, and needs no blending of the whole card.
+void Alram::showRead(Rectangle& cardFrame, Group& content) const {
+  cardFrame.setFill(seenOver(cardColor, readAlpha, ground_))
+      .setStroke(seenOver(frameColor, readAlpha, ground_));
+  content.setAlpha(readAlpha);
+}
+
+// A notification that leads nowhere the app knows is still marked read. The list keeps the record, so a card
+// built again for it is dimmed too.
+void Alram::open(Rectangle& cardFrame, Group& content, AlramInfo& alram) {
+  alram.is_read = true;
+  showRead(cardFrame, content);
   app.RVN.readAlram(alram.id);
   if (alram.data) app.SL.moveScene(alram.data->element_type, alram.data->id);
 }

@@ -26,10 +26,14 @@ class Alram final : public Screen<routes::Alram> {
   void beganHide() override;
   void beganRemove() override;
 
-  DisplayObject& addCard(Group& content, const AlramInfo& alram);
-  void open(DisplayObject& card, const AlramInfo& alram);
+  double addText(Group& card, const AlramInfo& alram);
+  double cardHeight(const AlramInfo& alram);
+  void buildCard(Group& card, AlramInfo& alram);
+  void showRead(Rectangle& cardFrame, Group& content) const;
+  void open(Rectangle& cardFrame, Group& content, AlramInfo& alram);
 
   Weak<ScrollPages<AlramInfo>> list_;
+  Color ground_;  // what the cards stand on
 };
 
 }  // namespace rovido::scenes
