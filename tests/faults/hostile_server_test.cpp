@@ -161,6 +161,38 @@ class Walker : public Driver {
     }
   }
 
+  // Wheels the list in the middle of the screen on until the target is in view.
+  bool bringIntoView(const std::string& target) {
+    for (int turn = 0; turn < 30; ++turn) {
+      if (const auto found = find(target); found && found->bounds.center().y < screen().h * 0.75) return true;
+      wheel(screen().center(), {0, -screen().h / 6});
+      rest();
+    }
+    return sees(target);
+  }
+  void typeInto(const std::string& field, const std::string& text) {
+    if (!bringIntoView(field)) return;
+    press(field);
+    if (!phone().widgets.focused()) return;
+    type(text), submit(), rest();
+  }
+
+  // The booking form of a stay or of a day out, filled in from its top.
+  void fillBookingForm() {
+    if (!sees(app().getMessage("necessary_input"))) return;
+    for (const auto& [field, day] :
+         {std::pair{"necessary_placeholder_checkin", "20"}, {"necessary_placeholder_checkout", "22"}}) {
+      if (sees(app().getMessage(field))) pressText(field), press(day);
+    }
+    for (const auto& [field, text] : {std::pair{"necessary_placeholder_leader_name", "Mina Park"},
+                                      {"necessary_placeholder_leader_birth", "19950412"},
+                                      {"necessary_placeholder_leader_tel", "01023456789"},
+                                      {"necessary_placeholder_leader_numofpeople", "2"}}) {
+      typeInto(app().getMessage(field), text);
+    }
+    if (bringIntoView(app().getMessage("next_step"))) pressText("next_step");
+  }
+
   std::string newEmail() { return std::to_string(dice_.next()) + "@example.com"; }
 
  private:
@@ -211,7 +243,7 @@ void stampGift(Walker& user) {
 }
 
 void stampTours(Walker& user) {
-  user.openItem(ElementType::stamp, "seoul-stamps"), user.browse(2), user.pressSave();
+  user.openItem(ElementType::stamp, "seoul-stamps"), user.pressSave(), user.browse(2);
   user.press("btn_info_a.png"), user.browse(1), user.back();
   user.press("btn_map_a.png"), user.back();
   user.openItem(ElementType::stamp, "busan-stamps");
@@ -368,9 +400,11 @@ void voucher(Walker& user) {
   user.press("전송");
 }
 
-// The purchase panel: an option at each level that the list offers, then each way to buy.
+// The purchase panel: an option at each level that the list offers, then each way to buy, each through the
+// booking form.
 void purchase(Walker& user) {
   user.openItem(ElementType::content, "moon-gate-house");
+  user.press("btn_close_c.png");  // the guide that a first visit opens
   user.pressText("label_buy");
   const Point firstChoice{screen().centerX, screen().h - (130_h + 67_h + 470_h) + 30_h + 45_h};
   for (int level = 0; level < 3 && user.sees("icon_option_arrow_b.png"); ++level) {
@@ -378,9 +412,10 @@ void purchase(Walker& user) {
     user.tap(firstChoice);
     user.rest();
   }
-  user.pressText("btn_after_buy");
-  user.pressText("btn_pre_buy"), user.pressText("yes");
-  user.back();
+  user.pressText("btn_after_buy"), user.fillBookingForm();
+  leave(user);
+  user.pressText("btn_pre_buy"), user.pressText("yes"), user.fillBookingForm();
+  leave(user);
 }
 
 // The older panel on its own screen: a row, the information dialog and a booking request.
@@ -421,6 +456,15 @@ void payment(Walker& user) {
   const size_t start = begin + marker.size();
   user.openAppUrl(page.response.substr(start, page.response.find('"', start) - start));
   user.rest();
+}
+
+// A member who left the sign-up before the name is asked for it at the next start.
+void nicknameAtStart(Walker& user) {
+  const std::string email = user.newEmail();
+  user.open(routes::Signup{}), user.fillIn({email, TestApp::password});
+  user.press("btn_agree_a.png"), user.pressText("next_step");
+  user.relaunch(), user.rest();
+  user.fillIn({email.substr(0, 8)}), user.pressText("submit");
 }
 
 void settings(Walker& user) {
@@ -559,6 +603,11 @@ const Walk walks[] = {
     {"Content",
      [](Walker& user) {
        user.openItem(ElementType::content, "moon-gate-house"), user.back(), user.browse(8);
+       user.bringIntoView(user.app().getMessage("modify_travel_info"));
+       user.pressText("modify_travel_info"), user.pressText("content_closures");
+       user.pressText("input_your_content"), user.fillIn({"Closed on Mondays"}),
+           user.press("btn_write_a.png");
+       user.pressText("send_report");
      }},
     {"PagesBehindContent", pagesBehindContent},
     {"ContentLists",
@@ -647,6 +696,7 @@ const Walk walks[] = {
        user.fillIn({email.substr(0, 8)}), user.pressText("submit");
      },
      asNewGuest},
+    {"NicknameAtStart", nicknameAtStart, asNewGuest},
     {"SocialAccount",
      [](Walker& user) {
        user.open(routes::Signin{}), user.pressText("login_facebook"), user.press("Continue");
@@ -709,6 +759,9 @@ class HostileServer : public testing::TestWithParam<Walk> {
   bool belongsToWalk(const LoggedRequest& request) const {
     const Walk& walk = GetParam();
     if (user.ui().mc_home.getParam<routes::Intro>()) return walk.begins == unlaunched;
+    // Only the name asked for at the start: the sign-up before it has a walk of its own.
+    if (walk.steps == nicknameAtStart)
+      return user.ui().mc_nickname.getParam<routes::NicknameStart>() && user.ui().LoadingLayer.state();
     if (request.name == "tracking" || walk.steps == checkIn)
       return request.name == "tracking" && walk.steps == checkIn;
     return walk.begins == atHome || (walk.begins != unlaunched && user.ui().LoadingLayer.state());
