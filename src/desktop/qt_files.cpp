@@ -61,7 +61,17 @@ bool QtFiles::isSavedFile(const FileRef& file) const {
 std::optional<std::string> QtFiles::read(const FileRef& file) const {
   QFile opened(pathOf(file));
   if (!isSavedFile(file) || !opened.open(QIODevice::ReadOnly)) return std::nullopt;
-  return opened.readAll().toStdString();
+  // Straight into the text: a photo of many megabytes is not held twice on the way.
+  std::string bytes(static_cast<size_t>(opened.size()), '\0');
+  const qint64 read = opened.read(bytes.data(), opened.size());
+  if (read < 0) return std::nullopt;
+  bytes.resize(static_cast<size_t>(read));
+  return bytes;
+}
+
+std::optional<size_t> QtFiles::sizeOf(const FileRef& file) const {
+  if (!isSavedFile(file)) return std::nullopt;
+  return static_cast<size_t>(QFileInfo(pathOf(file)).size());
 }
 
 bool QtFiles::write(const FileRef& file, std::string_view bytes) {

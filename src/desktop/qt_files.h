@@ -15,6 +15,7 @@ class QtFiles final : public Files {
 
   bool isSavedFile(const FileRef& file) const override;
   std::optional<std::string> read(const FileRef& file) const override;
+  std::optional<size_t> sizeOf(const FileRef& file) const override;
   bool write(const FileRef& file, std::string_view bytes) override;
   bool remove(const FileRef& file) override;
   std::vector<std::string> list(Folder folder) const override;

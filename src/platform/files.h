@@ -22,6 +22,8 @@ class Files {
 
   virtual bool isSavedFile(const FileRef& file) const = 0;
   virtual std::optional<std::string> read(const FileRef& file) const = 0;
+  // In bytes, without reading it; none for a file that is not there.
+  virtual std::optional<size_t> sizeOf(const FileRef& file) const = 0;
   // Replaces the file as a whole or not at all. Only the user can read it.
   virtual bool write(const FileRef& file, std::string_view bytes) = 0;
   virtual bool remove(const FileRef& file) = 0;

@@ -1,10 +1,12 @@
 // The benchmarks. Each works the real app on the headless phone, in Korean, against the sample catalogue.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+
 #include <algorithm>
 #include <cstring>
 
@@ -432,6 +434,9 @@ const std::vector<std::string>& cameraPhotos() {
   return photos;
 }
 
+// The allocator's own threshold at start, put back after (it no longer moves by itself then).
+constexpr int defaultMapThreshold = 128 * 1024;
+
 // The body of a new review with as many photos as the argument says, from the documents folder.
 void ReviewUpload(benchmark::State& state) {
   const auto count = static_cast<size_t>(state.range());
@@ -446,6 +451,9 @@ void ReviewUpload(benchmark::State& state) {
   }
   const std::string text = koreanText(300);
   size_t peak = 0;
+  // The app builds one body in memory that is new to it. Left alone, the allocator would keep the pages of
+  // a body smaller than 32 MiB for the next round, and only a larger one would meet new pages each time.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   for (auto _ : state) {
     const HeapPeak heap;
     MultipartBody body(app.phone().codecs, "a review");
@@ -458,6 +466,7 @@ void ReviewUpload(benchmark::State& state) {
     benchmark::DoNotOptimize(request.body.data());
     peak = std::max(peak, heap.bytes());
   }
+  mallopt(M_MMAP_THRESHOLD, defaultMapThreshold);
   state.SetComplexityN(static_cast<int64_t>(jpegBytes));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * jpegBytes));
   state.counters["jpeg_MB"] = static_cast<double>(jpegBytes) / 1e6;

@@ -24,24 +24,25 @@ void addReviewText(MultipartBody& body, int rating, const std::string& text, siz
   body.addField("cnt_image", std::to_string(photoCount));
 }
 
-// Each is numbered by its place among all the photos. False when one cannot be read. All are read before the
-// body makes room for them, and each is let go once it is in.
+// Each is numbered by its place among all the photos. False when one cannot be read. The body makes room for
+// all of them first; then each is read just before it goes in and let go after, so that one photo at a time
+// is held beside the body.
 bool addNewPhotos(MultipartBody& body, const Files& files, const std::vector<ReviewPhoto>& photos) {
-  std::vector<std::optional<std::string>> loaded(photos.size());
   size_t count = 0, bytes = 0;
-  for (size_t i = 0; i < photos.size(); ++i) {
-    if (photos[i].is_origin) continue;
-    loaded[i] = files.read({Folder::documents, photos[i].fileName});
-    if (!loaded[i]) return false;
+  for (const ReviewPhoto& photo : photos) {
+    if (photo.is_origin) continue;
+    const auto size = files.sizeOf({Folder::documents, photo.fileName});
+    if (!size) return false;
     ++count;
-    bytes += loaded[i]->size();
+    bytes += *size;
   }
   body.reserveForJpegs(count, bytes);
   for (size_t i = 0; i < photos.size(); ++i) {
-    if (!loaded[i]) continue;
+    if (photos[i].is_origin) continue;
+    const auto photo = files.read({Folder::documents, photos[i].fileName});
+    if (!photo) return false;
     const std::string number = std::to_string(i + 1);
-    body.addJpeg("review_upload_" + number, "image" + number + ".jpg", *loaded[i]);
-    loaded[i].reset();
+    body.addJpeg("review_upload_" + number, "image" + number + ".jpg", *photo);
   }
   return true;
 }
