@@ -133,12 +133,14 @@ class Painter {
 
   // Strikes out the steps that lie wholly under an opaque one.
   void findCovered() {
-    for (Step& step : steps_ | std::views::reverse) {
+    for (size_t i = steps_.size(); i-- > 0;) {
+      Step& step = steps_[i];
       if (step.kind != Step::Kind::paint) continue;
       if (isCovered(step.area)) {
         step.kind = Step::Kind::covered;
       } else if (step.covers) {
         covers_.push_back(step.area);
+        coverSteps_.push_back(i);
       }
     }
   }
@@ -147,13 +149,62 @@ class Painter {
     return std::ranges::any_of(covers_, [&](const Rect& cover) { return cover.contains(area); });
   }
 
+  // Whether an opaque step painted after the given one hides all of it that lies in a region. The covers
+  // are listed from the last step painted.
+  bool isCoveredAfter(size_t step, const Rect& area) const {
+    for (size_t i = 0; i < covers_.size() && coverSteps_[i] > step; ++i) {
+      if (covers_[i].contains(area)) return true;
+    }
+    return false;
+  }
+
+  // What no opaque step painted after the given one hides of an area, in whole pixels of the covers, as a
+  // few rectangles: a ground under cards need only fill the gaps between them.
+  std::vector<Rect> uncoveredAfter(size_t step, const Rect& area) const {
+    constexpr size_t mostPieces = 24;  // past that, cutting costs more than filling
+    std::vector<Rect> pieces{area}, left;
+    for (size_t i = 0; i < covers_.size() && coverSteps_[i] > step && !pieces.empty(); ++i) {
+      const Rect& cover = covers_[i];
+      const Rect inner{std::ceil(cover.left), std::ceil(cover.top), std::floor(cover.right),
+                       std::floor(cover.bottom)};
+      left.clear();
+      for (const Rect& piece : pieces) cutAway(piece, inner, left);
+      if (left.size() > mostPieces) return {area};
+      std::swap(pieces, left);
+    }
+    return pieces;
+  }
+
+  static void cutAway(const Rect& piece, const Rect& hole, std::vector<Rect>& into) {
+    const Rect within = piece.intersected(hole);
+    if (within.empty()) {
+      into.push_back(piece);
+      return;
+    }
+    const auto add = [&into](const Rect& rect) {
+      if (!rect.empty()) into.push_back(rect);
+    };
+    add({piece.left, piece.top, piece.right, within.top});
+    add({piece.left, within.bottom, piece.right, piece.bottom});
+    add({piece.left, within.top, within.left, within.bottom});
+    add({within.right, within.top, piece.right, within.bottom});
+  }
+
+  // An even fill paints only where nothing opaque comes over it.
+  void paintUncovered(Canvas& canvas, size_t index, const Rect& clip) const {
+    const Step& step = steps_[index];
+    if (step.kind != Step::Kind::paint || !step.uniform) return paintStep(canvas, step, clip);
+    for (const Rect& piece : uncoveredAfter(index, step.ink.intersected(clip)))
+      paintStep(canvas, step, piece);
+  }
+
   void paintWhole(Canvas& canvas, Color background) const {
     const Rect whole = Rect::at({}, canvas.pixelSize());
     if (!isCovered(whole)) {
       canvas.setClip(whole);
       canvas.drawShape({}, whole, {.fill = background});
     }
-    for (const Step& step : steps_) paintStep(canvas, step, step.clip);
+    for (size_t i = 0; i < steps_.size(); ++i) paintUncovered(canvas, i, steps_[i].clip);
   }
 
   // Moves what the canvas still holds of the last frame to where it now belongs, and paints the rest.
@@ -220,7 +271,9 @@ class Painter {
         if (step.kind == Step::Kind::beginMask) i = step.end;
         continue;
       }
-      paintStep(canvas, step, clip);
+      // Such as the screen's ground under a list that is painted again.
+      if (step.kind == Step::Kind::paint && isCoveredAfter(i, step.ink.intersected(clip))) continue;
+      paintUncovered(canvas, i, clip);
     }
   }
 
@@ -349,6 +402,7 @@ class Painter {
 
   std::vector<Step> steps_;
   std::vector<Rect> covers_;
+  std::vector<size_t> coverSteps_;  // the step of each cover
   std::vector<View> views_;
   Rect canvasArea_;
   std::vector<Blit> blits_;

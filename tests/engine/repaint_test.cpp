@@ -222,5 +222,35 @@ TEST_F(Repainting, PaintsOnlyWhatChangedAndAllOfNewPixels) {
   EXPECT_EQ(std::exchange(probe.paints, 0), 2);
 }
 
+
+// An even ground under opaque cards is filled only between them: the pixels are those of painting every
+// object in turn, fractional edges and a half-clear veil over a card included.
+TEST_F(EngineTest, AGroundUnderCardsLeavesThePixelsOfPaintingEverything) {
+  stage.setBackground(white);
+  addBox(root, {0, 0, 320, 568}, ground);
+  for (int i = 0; i < 6; ++i) {
+    const double top = 10.25 + i * 93.6;
+    addBox(root, {8.5, top, 311.75, top + 80.3}, i % 2 ? white : rgb(250, 246, 230));
+  }
+  addBox(root, {0, 200, 320, 230.5}, black.withAlpha(0.3));
+  addBox(root, {100, 20, 140.4, 400}, rgb(230, 90, 60));
+
+  const double scale = phone().pictures.screenPixelsPerUnit;
+  QImage painted(640, 1136, QImage::Format_RGB32), everything(painted.size(), painted.format());
+  {
+    desktop::QtCanvas canvas(painted, scale, phone().pictures, desktop::QtCanvas::Photos::waitFor);
+    paintTree(canvas, stage.root(), {}, white);
+  }
+  {
+    desktop::QtCanvas canvas(everything, scale, phone().pictures, desktop::QtCanvas::Photos::waitFor);
+    const Rect all = Rect::at({}, canvas.pixelSize());
+    canvas.setClip(all);
+    canvas.drawShape({}, all, {.fill = white});
+    const Transform toPixels = Transform::scaling(scale) * stage.root().toParent() * root.toParent();
+    for (const auto& child : root.children()) child->paint(canvas, {toPixels * child->toParent(), 1});
+  }
+  EXPECT_TRUE(painted == everything);
+}
+
 }  // namespace
 }  // namespace rovido
