@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <future>
 
 #include "base/text.h"
 #include "desktop/window/phone_window.h"
@@ -28,6 +31,17 @@ void prepareForWebViews() {
 // each of those heaps keeps what has been freed.
 void giveBitmapsBackWhenFreed() { mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
 
+// The built-in sample server and its chat relay, each listening on a port of its own.
+struct SampleServers {
+  explicit SampleServers(rovido::sample::Options options)
+      : server(std::move(options)), listener(server, 0), chatListener(relay, 0) {}
+
+  rovido::sample::Server server;
+  const rovido::sample::Listener listener;
+  rovido::sample::ChatRelay relay;
+  const rovido::sample::ChatListener chatListener;
+};
+
 int runPhone(const rovido::desktop::Options& options, const rovido::BuildSettings& settings) {
   rovido::desktop::PhoneWindow window(options, settings);
   window.show();
@@ -42,18 +56,27 @@ int main(int argc, char** argv) try {
       desktop::parseOptionsOrExit(argc, argv, "A travel guide for Korea, on a desktop phone.");
   giveBitmapsBackWhenFreed();
   prepareForWebViews();
+  // The sample server starts while the application connects to the display: the program's folder is known
+  // before the application is.
+  std::future<std::unique_ptr<SampleServers>> starting;
+  if (options.usesSampleServer()) {
+    const QString programDir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    starting = std::async(
+        std::launch::async,
+        [sampleOptions = sample::Options{.dataDir = options.dataFolder().toStdString() + "/sample-server",
+                                         .photoDir = QDir::cleanPath(programDir + "/../photos").toStdString(),
+                                         .autoAdvanceBookingsSeconds = options.autoAdvanceBookingsSeconds}] {
+          return std::make_unique<SampleServers>(sampleOptions);
+        });
+  }
   int qtArgc = 1;
   const QApplication application(qtArgc, argv);
-  if (!options.usesSampleServer()) return runPhone(options, options.settings);
+  if (!starting.valid()) return runPhone(options, options.settings);
 
-  sample::Server server({.dataDir = options.dataFolder().toStdString() + "/sample-server",
-                         .photoDir = desktop::resourceDir().toStdString() + "/photos",
-                         .autoAdvanceBookingsSeconds = options.autoAdvanceBookingsSeconds});
-  const sample::Listener listener(server, 0);
-  sample::ChatRelay relay;
-  const sample::ChatListener chatListener(relay, 0);
-  return runPhone(options, options.settingsForSampleServer(
-                               "http://127.0.0.1:" + std::to_string(listener.port()), chatListener.port()));
+  const std::unique_ptr<SampleServers> sample = starting.get();
+  return runPhone(
+      options, options.settingsForSampleServer("http://127.0.0.1:" + std::to_string(sample->listener.port()),
+                                               sample->chatListener.port()));
 } catch (const std::exception& error) {
   rovido::printLine(std::string("rovido: ") + error.what());
   return 1;

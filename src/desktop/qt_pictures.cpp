@@ -1,6 +1,7 @@
 #include "desktop/qt_pictures.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 #include "base/screen.h"
@@ -24,6 +25,7 @@ struct QtPicture final : Picture {
   uint64_t number = 0;
   Size naturalSize;
   QString path;
+  QByteArray format;
   QImage image;  // in place of a file
   bool isJpeg = false;
   bool isBundled = false;
@@ -44,11 +46,23 @@ void applyStyle(QImage& image, const PictureStyle& style) {
   }
 }
 
+// The formats that pictures come in, told by their first bytes. Leaving Qt to tell them would load every
+// picture plugin there is, before the first frame.
+QByteArray formatOf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray head = file.read(12);
+  if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+  if (head.startsWith("\xff\xd8\xff")) return "jpeg";
+  if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return "gif";
+  if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") return "webp";
+  return {};
+}
+
 QImage decode(const QtPicture& picture, QSize pixels, const PictureStyle& style) {
   QImage image = picture.image;
   if (image.isNull()) {
-    QImageReader reader(picture.path);
-    reader.setDecideFormatFromContent(true);
+    QImageReader reader(picture.path, picture.format);
     if (picture.isJpeg) reader.setScaledSize(pixels);  // lets the decoder skip detail
     image = reader.read();
   }
@@ -102,10 +116,9 @@ PicturePtr QtPictures::bundled(const std::string& path) {
 PicturePtr QtPictures::open(const std::string& fullPath) { return probe(toQt(fullPath), false); }
 
 PicturePtr QtPictures::probe(const QString& path, bool isBundled) {
-  QImageReader reader(path);
-  reader.setDecideFormatFromContent(true);
-  const QByteArray format = reader.format();
-  if (format != "jpeg" && format != "png" && format != "gif" && format != "webp") return nullptr;
+  const QByteArray format = formatOf(path);
+  if (format.isEmpty()) return nullptr;
+  QImageReader reader(path, format);
   const QSize pixels = reader.size();
   if (pixels.isEmpty() || std::max(pixels.width(), pixels.height()) > longestSide ||
       qint64{pixels.width()} * pixels.height() > mostPixels) {
@@ -116,6 +129,7 @@ PicturePtr QtPictures::probe(const QString& path, bool isBundled) {
   picture->naturalSize =
       Size{1.0 * pixels.width(), 1.0 * pixels.height()} * (isBundled ? 1 / pixelsPerDesignPixel : 1);
   picture->path = path;
+  picture->format = format;
   picture->isJpeg = format == "jpeg";
   picture->isBundled = isBundled;
   return picture;
