@@ -222,7 +222,6 @@ TEST_F(Repainting, PaintsOnlyWhatChangedAndAllOfNewPixels) {
   EXPECT_EQ(std::exchange(probe.paints, 0), 2);
 }
 
-
 // An even ground under opaque cards is filled only between them: the pixels are those of painting every
 // object in turn, fractional edges and a half-clear veil over a card included.
 TEST_F(EngineTest, AGroundUnderCardsLeavesThePixelsOfPaintingEverything) {
