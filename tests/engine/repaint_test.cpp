@@ -156,12 +156,13 @@ TEST_F(Repainting, WhatChangesInAMovingListIsPaintedAgain) {
   strip->scrollToPosition(-140);
   turn("the strip alone");
 
-  // A row that fades and one that moves within the list.
-  row.setAlpha(0.5);
+  // A row that fades and one that moves within the list: one in view now, since the reload built new rows.
+  Group& inView = *list->content().children()[2]->asGroup();
+  inView.setAlpha(0.5);
   scrollBy(-3, "a fading row");
-  row.setX(row.x() + 17);
+  inView.setX(inView.x() + 17);
   scrollBy(-3, "a row moved aside");
-  row.toBack();
+  inView.toBack();
   scrollBy(-2, "a row put under the others");
 }
 
