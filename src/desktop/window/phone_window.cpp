@@ -46,7 +46,13 @@ PhoneWindow::PhoneWindow(const Options& options, const BuildSettings& settings)
             social_, device_, sockets_, device_.androidPart()},
            settings) {
   setWindowTitle("Rovido");
-  fillDeviceMenu(*menuBar_->addMenu("&Device"), device_, options.usesSampleServer());
+  // The bar and the menu's title are in the first frame; its items come after it, and so do the frames of
+  // the app's own motion: the first shows the app as it starts, the splash still unseen.
+  QMenu& deviceMenu = *menuBar_->addMenu("&Device");
+  surface_.afterFirstFrame = [this, &deviceMenu, usesSampleServer = options.usesSampleServer()] {
+    fillDeviceMenu(deviceMenu, device_, usesSampleServer);
+    frames_.start(frameTime);
+  };
   suspendedNote_->setAlignment(Qt::AlignCenter);
   suspendedNote_->setWordWrap(true);
   suspendedNote_->setStyleSheet("background: #202124; color: #9aa0a6; font-size: 15px");
@@ -60,7 +66,6 @@ PhoneWindow::PhoneWindow(const Options& options, const BuildSettings& settings)
 
   connect(&frames_, &QTimer::timeout, this, &PhoneWindow::frame);
   frames_.setTimerType(Qt::PreciseTimer);
-  frames_.start(frameTime);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &PhoneWindow::choosePace);
 }

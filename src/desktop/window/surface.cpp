@@ -1,6 +1,7 @@
 #include "desktop/window/surface.h"
 
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "base/screen.h"
 #include "desktop/qt_canvas.h"
@@ -57,6 +58,7 @@ void Surface::paintEvent(QPaintEvent* event) {
     if (!whole) update();
   }
   QPainter(this).drawImage(0, 0, frame_);
+  if (afterFirstFrame) QTimer::singleShot(0, this, std::exchange(afterFirstFrame, {}));
 }
 
 void Surface::resizeEvent(QResizeEvent* /*event*/) { rescaled(); }

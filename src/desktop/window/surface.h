@@ -27,6 +27,9 @@ class Surface final : public QWidget {
   const QList<QWidget*>& alerts() const { return alerts_; }
 
   Signal<> rescaled;
+  // Runs once, from the event loop, after the first frame has gone to the display: what the first frame does
+  // not need waits for it.
+  Action afterFirstFrame;
 
  private:
   void paintEvent(QPaintEvent* event) override;
