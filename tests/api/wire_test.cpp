@@ -70,6 +70,21 @@ TEST_F(Wire, MethodsWhoseFieldsAreNotSimplyTheirArguments) {
   }
 }
 
+TEST_F(Wire, TheDeviceRecordStandsWhereEachAccountCallPutsIt) {
+  RVN.PUSH_ID = "push";
+  RVN.PLAYER_ID = "player";
+  const std::string device = "&platformName=Android";
+  RVN.login({caller});
+  EXPECT_THAT(sent(),
+              testing::StartsWith("login&access_token=&pushID=push&onesignal_player_id=player" + device));
+  RVN.signupGuest({caller});
+  EXPECT_THAT(sent(), testing::StartsWith("signupGuest" + device));
+  EXPECT_THAT(sent(), testing::EndsWith("&pushID=push&onesignal_player_id=player"));
+  RVN.signin("a", "b", {caller});
+  EXPECT_THAT(sent(), testing::StartsWith("signin" + device));
+  EXPECT_THAT(sent(), testing::EndsWith("&email=a&pass=b"));
+}
+
 TEST_F(Wire, AnOrderAndABillCarryTheirRecordsAsJsonText) {
   RVN.order({"a"}, {SaleItem{{2, 1}, "A", "B", 3, 1500}, SaleItem{{1}, "C", "", 1, -5}}, false,
             NecessaryInfo{.check_in_date = Date{2027, 1, 9}, .leader_name = "Kim & Lee"}, {caller});

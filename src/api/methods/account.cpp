@@ -100,8 +100,11 @@ void RovidoNetwork::signupGuest(Reply<Identity> reply) {
 }
 
 void RovidoNetwork::login(Reply<LoginInfo> reply) {
-  Fields fields = deviceFields(pushFields());
-  fields.emplace_back("access_token", stores_.USER_INFO.access_token);
+  // The token and the push ids go before the device record.
+  Fields fields = pushFields();
+  fields.insert(fields.begin(), Field("access_token", stores_.USER_INFO.access_token));
+  const Fields device = deviceFields();
+  fields.insert(fields.end(), device.begin(), device.end());
   call({"login", std::move(fields), identityWriteBack("")}, std::move(reply), LoginInfo::read);
 }
 
