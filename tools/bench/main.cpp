@@ -16,9 +16,9 @@ struct Target {
 };
 
 constexpr Target targets[] = {
-    {"CourseListFling/100", 12},
+    {"CourseListFling/100", 3},
     {"CourseListFling/10000", 1.2, "CourseListFling/100"},
-    {"HomeFling", 16},
+    {"HomeFling", 5},
     {"OpenContentDetail", 130},
     {"BreakLongText", 130},
     {"OpenReviewDetail", 40},
