@@ -1,11 +1,9 @@
 // rovido: the app in a window that poses as a phone.
 #include <malloc.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <future>
 
 #include "base/text.h"
@@ -15,17 +13,9 @@
 
 namespace {
 
-// Web views need shared OpenGL contexts to be allowed before the application exists. With everything drawn in
-// software that costs nothing, and the window is not made anew for the first page.
-void prepareForWebViews() {
-  qputenv("QT_XCB_GL_INTEGRATION", "none");
-  qputenv("QT_QUICK_BACKEND", "software");
-  qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-          qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu --log-level=3");
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");  // Chromium's sandbox refuses root
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QLoggingCategory::setFilterRules("qt.webenginecontext=false");
-}
+// The window is drawn in software; OpenGL would only cost the start its time and memory. Web pages show in a
+// program of their own, which sets up its engine itself.
+void drawInSoftware() { qputenv("QT_XCB_GL_INTEGRATION", "none"); }
 
 // Left to itself, the allocator learns to serve bitmaps from the heap of whichever thread decodes them, and
 // each of those heaps keeps what has been freed.
@@ -55,7 +45,7 @@ int main(int argc, char** argv) try {
   const desktop::Options options =
       desktop::parseOptionsOrExit(argc, argv, "A travel guide for Korea, on a desktop phone.");
   giveBitmapsBackWhenFreed();
-  prepareForWebViews();
+  drawInSoftware();
   // The sample server starts while the application connects to the display: the program's folder is known
   // before the application is.
   std::future<std::unique_ptr<SampleServers>> starting;

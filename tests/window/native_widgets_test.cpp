@@ -1,13 +1,18 @@
 // The real widgets of the window, on Qt's offscreen platform.
 #include <gmock/gmock.h>
 
+#include <httplib.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
 #include "desktop/qt_fonts.h"
+#include "desktop/web/web_page.h"
 #include "desktop/window/qt_widgets.h"
 #include "desktop/window/surface.h"
 
@@ -147,6 +152,76 @@ TEST_F(RealWidgets, AnAlertCoversLaterFieldsAndAnswersOnce) {
   EXPECT_THAT(answers, ElementsAre(1));
   EXPECT_FALSE(handle);
   EXPECT_FALSE(widgets.hasAlert());
+}
+
+// The programs that this one has started and that still run.
+int children() {
+  int count = 0;
+  for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile file("/proc/self/task/" + task + "/children");
+    if (file.open(QIODevice::ReadOnly)) count += int(file.readAll().split(' ').count() - 1);
+  }
+  return count;
+}
+
+// The browser engine is a real program, which takes its own time to start.
+bool awaitFor(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  return done();
+}
+
+// A page that sends the user back to the app at once, and one that follows a link to a file before it does.
+struct PageServer {
+  PageServer() {
+    server.Get("/pay", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content("<script>location.href = 'rovido://order?id=7&state=paid%20now'</script>",
+                           "text/html");
+    });
+    server.Get("/links", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(
+          "<a id=f href='file:///etc/passwd'>f</a><script>"
+          "document.getElementById('f').click();"
+          "setTimeout(() => location.href = 'rovido://home', 200)</script>",
+          "text/html");
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+  }
+  ~PageServer() {
+    server.stop();
+    thread.join();
+  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+  httplib::Server server;
+  int port;
+  std::thread thread;
+};
+
+TEST_F(RealWidgets, APageRunsInAProgramOfItsOwnThatHandsBackOtherAddressesAndEndsWithThePage) {
+  const PageServer pages;
+  const int before = children();
+  std::vector<std::string> addresses;
+  widgets.onOtherAddress = [&](const QUrl& url) { addresses.push_back(url.toString().toStdString()); };
+  {
+    const auto view = widgets.newWebView();
+    view->place({0, 0, 320, 400}, true);
+    view->request("file:///etc/passwd");  // ignored: no program starts for it
+    EXPECT_EQ(children(), before);
+    view->request(pages.url("/pay"));
+    EXPECT_EQ(children(), before + 1);
+    ASSERT_TRUE(awaitFor([&] { return !addresses.empty(); }));
+    EXPECT_THAT(addresses, ElementsAre("rovido://order/?id=7&state=paid now"));
+
+    addresses.clear();
+    view->request(pages.url("/links"));
+    ASSERT_TRUE(awaitFor([&] { return !addresses.empty(); }));
+    EXPECT_THAT(addresses, ElementsAre("rovido://home/"));  // the file is neither loaded nor handed on
+    EXPECT_EQ(children(), before + 1);                      // one program for all of a view's pages
+  }
+  EXPECT_TRUE(awaitFor([&] { return children() == before; }));
 }
 
 }  // namespace

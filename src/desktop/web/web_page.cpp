@@ -1,98 +1,75 @@
 #include "desktop/web/web_page.h"
 
-#include <QWebEngineNewWindowRequest>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
-#include <QWebEngineUrlSchemeHandler>
-#include <QWebEngineView>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QUrl>
+
+#include "base/text.h"
+#include "desktop/options.h"
 
 namespace rovido::desktop {
-namespace {
 
-bool isWeb(const QUrl& url) { return url.scheme() == "http" || url.scheme() == "https"; }
+WebPage::WebPage(QWidget* parent) : QWidget(parent), program_(new QProcess) {
+  setAttribute(Qt::WA_NativeWindow);
+  setAttribute(Qt::WA_DontCreateNativeAncestors);
+  setAutoFillBackground(true);
+  setPalette(QPalette(Qt::white));
 
-// The app's own scheme, by which a page such as the payment's sends the user back to the app. The engine
-// drops an address of a scheme that it does not know before the page can see it, so it must know this one;
-// and nothing of it is loaded or handed to the system: the page's owner hears of it.
-constexpr const char* appScheme = "rovido";
-
-void registerAppScheme() {
-  static const bool registered = [] {
-    QWebEngineUrlScheme scheme(appScheme);
-    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    QWebEngineUrlScheme::registerScheme(scheme);
-    return true;
-  }();
-  (void)registered;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("QT_LOGGING_RULES");  // the app's own log counts the app's frames alone
+  program_->setProcessEnvironment(environment);
+  program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QObject::connect(program_, &QProcess::readyReadStandardOutput, this, [this] { hear(); });
+  QObject::connect(program_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart)
+      printLine("Web pages cannot be shown: " + program_->errorString().toStdString());
+  });
+  program_->start(resourceDir() + "/bin/rovido-web", {QString::number(winId())});
+  send("size " + QByteArray::number(width()) + ' ' + QByteArray::number(height()));
 }
 
-class RefusingHandler final : public QWebEngineUrlSchemeHandler {
- public:
-  using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
-  void requestStarted(QWebEngineUrlRequestJob* job) override {
-    job->fail(QWebEngineUrlRequestJob::RequestDenied);
+// The program ends by itself once its input closes, and takes its window with it; it is not waited for. One
+// that has not ended in a few seconds is stopped.
+WebPage::~WebPage() {
+  program_->disconnect(this);
+  if (program_->state() == QProcess::NotRunning) {
+    delete program_;
+    return;
   }
-};
+  QObject::connect(program_, &QProcess::finished, program_, &QObject::deleteLater);
+  program_->closeWriteChannel();
+  QProcess* program = program_;
+  QTimer::singleShot(5000, program, [program] { program->kill(); });
+}
 
-class GuardedPage final : public QWebEnginePage {
- public:
-  GuardedPage(QObject* parent, WebPage& owner) : QWebEnginePage(parent), owner_(owner) {
-    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
-    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-    // A phone's web view has one window.
-    connect(this, &QWebEnginePage::newWindowRequested, this,
-            [this](const QWebEngineNewWindowRequest& request) {
-              if (isWeb(request.requestedUrl())) load(request.requestedUrl());
-            });
-  }
+void WebPage::load(const QUrl& url) { send("load " + url.toEncoded()); }
 
- private:
-  bool acceptNavigationRequest(const QUrl& url, NavigationType /*type*/, bool isMainFrame) override {
-    if (isWeb(url) || (!isMainFrame && url.scheme() == "about")) return true;
-    if (isMainFrame && owner_.onOtherAddress) owner_.onOtherAddress(url);
-    return false;
-  }
+void WebPage::setZoom(double factor) { send("zoom " + QByteArray::number(factor)); }
 
-  QStringList chooseFiles(FileSelectionMode /*mode*/, const QStringList& /*oldFiles*/,
-                          const QStringList& /*types*/) override {
-    return {};
-  }
+void WebPage::resizeEvent(QResizeEvent* event) {
+  send("size " + QByteArray::number(event->size().width()) + ' ' +
+       QByteArray::number(event->size().height()));
+}
 
-  WebPage& owner_;
-};
+void WebPage::send(const QByteArray& line) {
+  if (program_->state() != QProcess::NotRunning) program_->write(line + '\n');
+}
 
-class EngineWebPage final : public WebPage {
- public:
-  explicit EngineWebPage(QWidget* parent) : view_(parent) {
-    auto* page = new GuardedPage(&view_, *this);
-    if (!page->profile()->urlSchemeHandler(appScheme)) {
-      page->profile()->installUrlSchemeHandler(appScheme, new RefusingHandler(page->profile()));
+void WebPage::hear() {
+  pending_ += program_->readAllStandardOutput();
+  const QPointer<WebPage> alive(this);  // an address may close the page
+  for (qsizetype end; (end = pending_.indexOf('\n')) >= 0;) {
+    const QByteArray line = pending_.left(end);
+    pending_.remove(0, end + 1);
+    if (line.startsWith("address ")) {
+      if (onOtherAddress) onOtherAddress(QUrl::fromEncoded(line.mid(8)));
+      if (!alive) return;
+    } else if (line == "loaded" || line == "failed") {
+      if (onLoaded) onLoaded(line == "loaded");
+      if (!alive) return;
     }
-    view_.setPage(page);
-    view_.setContextMenuPolicy(Qt::NoContextMenu);
-    view_.setAcceptDrops(false);
-    // Chromium forgets the zoom as it navigates.
-    QObject::connect(&view_, &QWebEngineView::loadProgress, &view_, [this] { view_.setZoomFactor(zoom_); });
   }
-
-  QWidget& widget() override { return view_; }
-  void load(const QUrl& url) override {
-    if (isWeb(url)) view_.load(url);
-  }
-  void setZoom(double factor) override { view_.setZoomFactor(zoom_ = factor); }
-
- private:
-  QWebEngineView view_;
-  double zoom_ = 1;
-};
-
-}  // namespace
-}  // namespace rovido::desktop
-
-rovido::desktop::WebPage* rovidoNewWebPage(QWidget* parent) {
-  rovido::desktop::registerAppScheme();  // before the engine's first object
-  return new rovido::desktop::EngineWebPage(parent);
 }
+
+}  // namespace rovido::desktop

@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
-#include <QLibrary>
 #include <QPainter>
 #include <QPushButton>
 
 #include "base/text.h"
 #include "desktop/map_plot.h"
-#include "desktop/options.h"
 #include "desktop/qt_fonts.h"
 #include "desktop/qt_values.h"
 #include "desktop/web/web_page.h"
@@ -20,7 +18,7 @@
 namespace rovido::desktop {
 namespace {
 
-// A white box that fills with a page; the browser engine is loaded only when there is one to show.
+// A white box that fills with a page; the browser engine is started only when there is one to show.
 class PageBox final : public QWidget, public Owner {
  public:
   PageBox(QWidget* parent, Surface& surface, std::function<void(const QUrl&)> onOtherAddress)
@@ -32,23 +30,18 @@ class PageBox final : public QWidget, public Owner {
   }
 
   void load(const std::string& url) {
-    if (!page_ && !makePage()) return;
-    page_->load(QUrl::fromEncoded(toBytes(url)));
+    const QUrl address = QUrl::fromEncoded(toBytes(url));
+    if (address.scheme() != "http" && address.scheme() != "https") return;
+    if (!page_) makePage();
+    page_->load(address);
   }
 
  private:
-  bool makePage() {
-    QLibrary module(resourceDir() + "/bin/rovido-web.so");
-    const auto make = reinterpret_cast<decltype(&rovidoNewWebPage)>(module.resolve("rovidoNewWebPage"));
-    if (!make) {
-      printLine("Web pages cannot be shown: " + module.errorString().toStdString());
-      return false;
-    }
-    page_.reset(make(this));
+  void makePage() {
+    page_ = new WebPage(this);
     page_->onOtherAddress = onOtherAddress_;
-    layout()->addWidget(&page_->widget());
+    layout()->addWidget(page_);
     zoom();
-    return true;
   }
 
   // A CSS pixel is a content unit, as on a phone.
@@ -58,7 +51,7 @@ class PageBox final : public QWidget, public Owner {
 
   Surface& surface_;
   std::function<void(const QUrl&)> onOtherAddress_;
-  std::unique_ptr<WebPage> page_;
+  WebPage* page_ = nullptr;  // a child
 };
 
 class QtWebView final : public SurfaceChild<NativeWebView> {
