@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 #include "desktop/window/phone_window.h"
+#include "desktop/window/quick_start.h"
 #include "sample-server/chat_listener.h"
 #include "sample-server/listener.h"
 
@@ -59,8 +60,11 @@ int main(int argc, char** argv) try {
           return std::make_unique<SampleServers>(sampleOptions);
         });
   }
+  const desktop::FontSettingsAhead fontSettings;
   int qtArgc = 1;
   const QApplication application(qtArgc, argv);
+  const desktop::FontListAhead fontList;
+  desktop::useStyleWithLazyPictures();
   if (!starting.valid()) return runPhone(options, options.settings);
 
   const std::unique_ptr<SampleServers> sample = starting.get();

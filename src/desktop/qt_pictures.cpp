@@ -46,16 +46,61 @@ void applyStyle(QImage& image, const PictureStyle& style) {
   }
 }
 
-// The formats that pictures come in, told by their first bytes. Leaving Qt to tell them would load every
-// picture plugin there is, before the first frame.
-QByteArray formatOf(const QString& path) {
+struct Header {
+  QByteArray format;
+  QSize pixels;  // empty when only the format's decoder can tell
+};
+
+int bigEndian(const QByteArray& bytes, qsizetype at, int count) {
+  int value = 0;
+  for (int i = 0; i < count; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+// A JPEG's size stands in its frame header, after whatever segments come first.
+QSize jpegSize(QFile& file) {
+  constexpr qint64 mostRead = 256 * 1024;
+  QByteArray bytes = file.read(4096);
+  qsizetype at = 2;  // past the start of the image
+  while (at < mostRead) {
+    if (at + 9 > bytes.size()) {
+      const QByteArray more = file.read(std::max<qint64>(4096, at + 9 - bytes.size()));
+      if (more.isEmpty()) return {};
+      bytes += more;
+      continue;
+    }
+    if (static_cast<uint8_t>(bytes[at]) != 0xff) return {};
+    const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+    if (marker == 0xff) {  // a fill byte
+      ++at;
+      continue;
+    }
+    const bool isFrame =
+        marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (isFrame) return {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+    if (marker == 0xd9 || marker == 0xda) return {};  // the end, or the pixels, with no frame before them
+    at += 2 + bigEndian(bytes, at + 2, 2);
+  }
+  return {};
+}
+
+// The format that a picture comes in, told by its first bytes, and for the app's own formats its size.
+// Leaving Qt to tell them would load every picture plugin there is before the first frame, and the size
+// alone needs no plugin at all.
+Header headerOf(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray head = file.read(12);
-  if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
-  if (head.startsWith("\xff\xd8\xff")) return "jpeg";
-  if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return "gif";
-  if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") return "webp";
+  const QByteArray head = file.read(24);
+  if (head.startsWith("\x89PNG\r\n\x1a\n")) {
+    if (head.size() < 24 || head.mid(12, 4) != "IHDR") return {"png", {}};
+    return {"png", {bigEndian(head, 16, 4), bigEndian(head, 20, 4)}};
+  }
+  if (head.startsWith("\xff\xd8\xff")) {
+    file.seek(0);
+    return {"jpeg", jpegSize(file)};
+  }
+  if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return {"gif", {}};
+  if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") return {"webp", {}};
   return {};
 }
 
@@ -116,10 +161,9 @@ PicturePtr QtPictures::bundled(const std::string& path) {
 PicturePtr QtPictures::open(const std::string& fullPath) { return probe(toQt(fullPath), false); }
 
 PicturePtr QtPictures::probe(const QString& path, bool isBundled) {
-  const QByteArray format = formatOf(path);
+  const auto [format, header] = headerOf(path);
   if (format.isEmpty()) return nullptr;
-  QImageReader reader(path, format);
-  const QSize pixels = reader.size();
+  const QSize pixels = header.isEmpty() ? QImageReader(path, format).size() : header;
   if (pixels.isEmpty() || std::max(pixels.width(), pixels.height()) > longestSide ||
       qint64{pixels.width()} * pixels.height() > mostPixels) {
     return nullptr;

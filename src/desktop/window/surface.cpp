@@ -47,7 +47,10 @@ void Surface::paintEvent(QPaintEvent* event) {
   const bool resized = frame_.size() != size() * ratio;
   const bool whole = QRegion(rect()).subtracted(event->region()).isEmpty();
   if (resized || whole) {
-    if (resized) frame_ = QImage(size() * ratio, QImage::Format_RGB32);
+    if (resized) {
+      frame_ = firstFrame_.valid() ? firstFrame_.get() : QImage();
+      if (frame_.size() != size() * ratio) frame_ = QImage(size() * ratio, QImage::Format_RGB32);
+    }
     pictures_.screenPixelsPerUnit = unit() * ratio;
     frame_.setDevicePixelRatio(1);
     {
@@ -61,7 +64,18 @@ void Surface::paintEvent(QPaintEvent* event) {
   if (afterFirstFrame) QTimer::singleShot(0, this, std::exchange(afterFirstFrame, {}));
 }
 
-void Surface::resizeEvent(QResizeEvent* /*event*/) { rescaled(); }
+// The first frame's memory is touched for the first time beside the rest of the window's showing, not while
+// the app paints into it.
+void Surface::resizeEvent(QResizeEvent* /*event*/) {
+  if (frame_.isNull() && !firstFrame_.valid()) {
+    firstFrame_ = std::async(std::launch::async, [pixels = size() * devicePixelRatioF()] {
+      QImage frame(pixels, QImage::Format_RGB32);
+      frame.fill(Qt::black);
+      return frame;
+    });
+  }
+  rescaled();
+}
 
 void Surface::mousePressEvent(QMouseEvent* event) {
   if (app_ && event->button() == Qt::LeftButton) app_->touch(TouchPhase::began, toContent(event->position()));

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <future>
 
 #include "base/signal.h"
 #include "desktop/qt_pictures.h"
@@ -44,6 +45,8 @@ class Surface final : public QWidget {
   QtPictures& pictures_;
   PhoneApp* app_ = nullptr;
   QImage frame_;
+  // The first frame's pixels, made ready while the window is being shown.
+  std::future<QImage> firstFrame_;
   QList<QWidget*> alerts_;  // the topmost last
   QPointer<QWidget> focusAfterAlerts_;
 };
