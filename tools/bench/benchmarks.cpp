@@ -358,17 +358,7 @@ ChatMessage chatLine(size_t index, const std::string& me) {
 
 // As the relay writes a record.
 std::string relayed(const ChatMessage& message) {
-  return "__JSON__START__" +
-         Json::object({{"sent_user_id", message.sent_user_id},
-                       {"channel_id", "moon-gate"},
-                       {"message", message.message},
-                       {"type", "message"},
-                       {"reg_date", message.reg_date},
-                       {"reg_month", message.reg_month},
-                       {"reg_day", message.reg_day},
-                       {"reg_time", message.reg_time}})
-             .encode() +
-         "__JSON__END__";
+  return harness::RecordingRelay::relayed(message, "moon-gate");
 }
 
 // A room that opens with as many earlier messages as an answer holds and hears the rest from the relay, a

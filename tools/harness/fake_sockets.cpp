@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/json.h"
+#include "managers/relay_client.h"
+
 namespace rovido::harness {
 namespace {
 
@@ -91,6 +94,18 @@ size_t FakeSockets::openConnections() const {
     const auto pipe = weak.lock();
     return pipe && !pipe->closedByApp;
   });
+}
+
+std::string RecordingRelay::relayed(const ChatMessage& message, std::string_view channel) {
+  const Json record = Json::object({{"sent_user_id", message.sent_user_id},
+                                    {"channel_id", std::string(channel)},
+                                    {"message", message.message},
+                                    {"type", "message"},
+                                    {"reg_date", message.reg_date},
+                                    {"reg_month", message.reg_month},
+                                    {"reg_day", message.reg_day},
+                                    {"reg_time", message.reg_time}});
+  return std::string(relay::jsonStart) + record.encode() + std::string(relay::jsonEnd);
 }
 
 }  // namespace rovido::harness

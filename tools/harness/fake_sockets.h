@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "api/chat.h"
 #include "platform/socket.h"
 
 namespace rovido::harness {
@@ -51,6 +52,9 @@ class RecordingRelay final : public FakePeer {
   FakePipe& pipe(size_t connection = last) const;
   void send(std::string_view bytes, size_t connection = last) const;
   void hangUp(size_t connection = last) const;
+
+  // A message as the relay hands it to the clients of a channel.
+  static std::string relayed(const ChatMessage& message, std::string_view channel);
 
   static constexpr size_t last = std::numeric_limits<size_t>::max();
 
