@@ -1,13 +1,9 @@
 // The chat relay: what each connection hears for what it says, byte for byte; and the same over loopback TCP.
 #include "sample-server/chat_relay.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
