@@ -102,7 +102,7 @@ class ChatListener::Impl {
     Clock::time_point heard;  // when it last sent something
     std::string unsent;       // taken from the relay, not yet taken by the socket
     bool subscribed = false;  // it has subscribed or entered a room, as the relay last told
-    bool finished = false;  // the peer sends no more; it is closed once it has been sent what it is owed
+    bool finished = false;    // the peer sends no more; it is closed once it has been sent what it is owed
     bool gone = false;
   };
 
