@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -59,7 +60,7 @@ class Descriptor {
 
 class ChatListener::Impl {
  public:
-  Impl(ChatRelay& relay, int port) : relay_(relay) {
+  Impl(ChatRelay& relay, int port, ChatLimits limits) : relay_(relay), limits_(limits) {
     if (port < 0 || port > 65535) throw std::runtime_error("no such port: " + std::to_string(port));
     listening_ = Descriptor(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (listening_.get() < 0) throw failure("cannot make a socket");
@@ -97,8 +98,11 @@ class ChatListener::Impl {
   struct Client {
     Descriptor socket;
     ChatRelay::ConnectionId id = 0;
-    std::string unsent;     // taken from the relay, not yet taken by the socket
-    bool finished = false;  // the peer sends no more; it is closed once it has been sent what it is owed
+    Clock::time_point accepted;
+    Clock::time_point heard;  // when it last sent something
+    std::string unsent;       // taken from the relay, not yet taken by the socket
+    bool subscribed = false;  // it has subscribed or entered a room, as the relay last told
+    bool finished = false;    // the peer sends no more; it is closed once it has been sent what it is owed
     bool gone = false;
   };
 
@@ -112,14 +116,17 @@ class ChatListener::Impl {
     while (!stopping_) {
       // Past the bound of clients, or while accepting rests, the listening socket is not watched, and those
       // that connect wait in its backlog.
-      const bool room = clients_.size() < largestClients;
+      const bool room = clients_.size() < limits_.largestClients;
       const auto now = Clock::now();
-      int timeout = -1;
-      if (room && now < restUntil_) {
-        timeout = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(restUntil_ - now).count());
-      }
+      const bool resting = room && now < restUntil_;
+      std::optional<Clock::time_point> until = nextDeadline();
+      if (resting && (!until || restUntil_ < *until)) until = restUntil_;
+      const int timeout = until ? static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(
+                                                       std::max(*until - now, Clock::duration::zero()))
+                                                       .count())
+                                : -1;
       watched.clear();
-      watched.push_back({room && timeout < 0 ? listening_.get() : -1, POLLIN, 0});
+      watched.push_back({room && !resting ? listening_.get() : -1, POLLIN, 0});
       watched.push_back({wake_.get(), POLLIN, 0});
       for (const Client& client : clients_) {
         short events = client.finished ? 0 : POLLIN;
@@ -142,6 +149,7 @@ class ChatListener::Impl {
       }
       if (watched[0].revents & POLLIN) acceptAll();
       for (Client& client : clients_) answer(client);
+      dropLate();
       std::erase_if(clients_, [this](const Client& client) {
         const bool ending = client.gone || (client.finished && client.unsent.empty());
         if (ending) relay_.close(client.id);
@@ -150,8 +158,29 @@ class ChatListener::Impl {
     }
   }
 
+  // The soonest moment at which a client would be late to subscribe, or silent too long.
+  std::optional<Clock::time_point> nextDeadline() const {
+    std::optional<Clock::time_point> soonest;
+    for (const Client& client : clients_) {
+      Clock::time_point due = client.heard + limits_.idle;
+      if (!client.subscribed) due = std::min(due, client.accepted + limits_.subscribe);
+      if (!soonest || due < *soonest) soonest = due;
+    }
+    return soonest;
+  }
+
+  void dropLate() {
+    const auto now = Clock::now();
+    for (Client& client : clients_) {
+      if (!client.subscribed) client.subscribed = relay_.hasJoined(client.id);
+      if (now >= client.heard + limits_.idle ||
+          (!client.subscribed && now >= client.accepted + limits_.subscribe))
+        client.gone = true;
+    }
+  }
+
   void acceptAll() {
-    while (clients_.size() < largestClients) {
+    while (clients_.size() < limits_.largestClients) {
       Descriptor socket(::accept4(listening_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
       if (socket.get() < 0) {
         if (errno == EINTR || errno == ECONNABORTED) continue;
@@ -162,7 +191,8 @@ class ChatListener::Impl {
       }
       const int yes = 1;
       setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-      clients_.push_back({.socket = std::move(socket), .id = relay_.open()});
+      const auto now = Clock::now();
+      clients_.push_back({.socket = std::move(socket), .id = relay_.open(), .accepted = now, .heard = now});
     }
   }
 
@@ -172,6 +202,7 @@ class ChatListener::Impl {
     while (!client.gone) {
       const ssize_t got = ::recv(client.socket.get(), bytes, sizeof bytes, 0);
       if (got > 0) {
+        client.heard = Clock::now();
         if (!relay_.receive(client.id, std::string_view(bytes, static_cast<size_t>(got)))) {
           client.gone = true;
           return;
@@ -201,7 +232,7 @@ class ChatListener::Impl {
       return;
     }
     for (;;) {
-      if (client.unsent.empty()) client.unsent = relay_.take(client.id);
+      if (client.unsent.empty()) client.unsent = relay_.take(client.id, readSize);
       if (client.unsent.empty()) return;
       const ssize_t sent =
           ::send(client.socket.get(), client.unsent.data(), client.unsent.size(), MSG_NOSIGNAL);
@@ -217,6 +248,7 @@ class ChatListener::Impl {
   }
 
   ChatRelay& relay_;
+  const ChatLimits limits_;
   Descriptor listening_;
   Descriptor wake_;
   int port_ = 0;
@@ -226,7 +258,8 @@ class ChatListener::Impl {
   std::thread thread_;
 };
 
-ChatListener::ChatListener(ChatRelay& relay, int port) : impl_(std::make_unique<Impl>(relay, port)) {}
+ChatListener::ChatListener(ChatRelay& relay, int port, ChatLimits limits)
+    : impl_(std::make_unique<Impl>(relay, port, limits)) {}
 ChatListener::~ChatListener() = default;
 
 int ChatListener::port() const { return impl_->port(); }

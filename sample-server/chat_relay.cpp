@@ -142,15 +142,27 @@ class ChatRelay::Impl {
     }
     const bool sound = consume(id, connection);
     if (!sound) connection.dropped = true;
+    keepWithinBuffered();
     const bool kept = !connection.dropped;
     sweep();
     return kept;
   }
 
-  std::string take(ConnectionId id) {
+  std::string take(ConnectionId id, size_t most) {
     const std::scoped_lock lock(mutex_);
     const auto found = connections_.find(id);
-    return found == connections_.end() ? std::string() : std::exchange(found->second.output, {});
+    if (found == connections_.end()) return {};
+    std::string& output = found->second.output;
+    if (output.size() <= most) return std::exchange(output, {});
+    std::string taken = output.substr(0, most);
+    output.erase(0, most);
+    return taken;
+  }
+
+  bool hasJoined(ConnectionId id) const {
+    const std::scoped_lock lock(mutex_);
+    const auto found = connections_.find(id);
+    return found != connections_.end() && found->second.joined;
   }
 
   bool isOpen(ConnectionId id) const {
@@ -190,9 +202,12 @@ class ChatRelay::Impl {
     std::optional<std::string> channel;
     bool roomMember = false;  // a room draws its own messages, so they are not echoed to it
     bool suspended = false;
-    Kept held;           // the frames that came while suspended
-    std::string userId;  // as the connection told it; nothing depends on it
+    Kept held;            // the frames that came while suspended
+    std::string userId;   // as the connection told it; nothing depends on it
+    bool joined = false;  // it has subscribed in either form, or entered a room
     bool dropped = false;
+
+    size_t buffered() const { return input.size() + output.size() + held.bytes; }
   };
 
   // Performs every whole command of the input. False on garbage.
@@ -226,6 +241,7 @@ class ChatRelay::Impl {
     switch (verb) {
       case Verb::subscribe:
         if (payload.empty()) return false;
+        connection.joined = true;
         if (const auto told = objectIn(payload)) {
           noteUser(connection, *told);
         } else {
@@ -248,6 +264,7 @@ class ChatRelay::Impl {
         if (room == entry->end() || !room->is_string() || room->get_ref<const std::string&>().empty())
           return false;
         noteUser(connection, *entry);
+        connection.joined = true;
         join(connection, room->get<std::string>(), true);
         return true;
       }
@@ -310,6 +327,24 @@ class ChatRelay::Impl {
     }
   }
 
+  // Drops the connections that keep the most, until all of them together keep no more than their bound.
+  void keepWithinBuffered() {
+    size_t total = 0;
+    for (const auto& [id, connection] : connections_) {
+      if (!connection.dropped) total += connection.buffered();
+    }
+    while (total > largestBuffered) {
+      Connection* largest = nullptr;
+      for (auto& [id, connection] : connections_) {
+        if (!connection.dropped && (!largest || connection.buffered() > largest->buffered()))
+          largest = &connection;
+      }
+      total -= largest->buffered();
+      largest->dropped = true;
+      if (wake_) wake_();
+    }
+  }
+
   // Forgets the connections that have been dropped.
   void sweep() {
     std::erase_if(connections_, [](const auto& entry) { return entry.second.dropped; });
@@ -335,7 +370,8 @@ ChatRelay::ConnectionId ChatRelay::open() { return impl_->open(); }
 bool ChatRelay::receive(ConnectionId connection, std::string_view bytes) {
   return impl_->receive(connection, bytes);
 }
-std::string ChatRelay::take(ConnectionId connection) { return impl_->take(connection); }
+std::string ChatRelay::take(ConnectionId connection, size_t most) { return impl_->take(connection, most); }
+bool ChatRelay::hasJoined(ConnectionId connection) const { return impl_->hasJoined(connection); }
 bool ChatRelay::isOpen(ConnectionId connection) const { return impl_->isOpen(connection); }
 void ChatRelay::close(ConnectionId connection) { impl_->close(connection); }
 std::string ChatRelay::history(std::string_view channel) const { return impl_->history(channel); }

@@ -24,6 +24,9 @@ class ChatRelay {
   static constexpr size_t largestCommand = 64 << 10;
   // A connection whose output grows past this much, unread, is dropped.
   static constexpr size_t largestOutput = 1 << 20;
+  // What all connections together keep of their unfinished commands, their unread output and what they hold
+  // while suspended: past it, the connection that keeps the most is dropped, until they are within it again.
+  static constexpr size_t largestBuffered = 32 << 20;
   // What a channel's history and a suspended connection keep at most; the oldest records go first.
   static constexpr size_t keptRecords = 200;
   // Besides the count: the bytes of a history's JSON texts, and of the frames that a suspended connection
@@ -42,8 +45,11 @@ class ChatRelay {
   // Bytes that a connection has sent. False once the relay has dropped the connection, for garbage or for
   // more than it buffers: its socket is then to be closed, and what it sent later is ignored.
   bool receive(ConnectionId connection, std::string_view bytes);
-  // What the relay has for a connection since the last call. Empty for one that it does not know.
-  std::string take(ConnectionId connection);
+  // What the relay has for a connection since the last call, up to `most` bytes; the rest stays for the next.
+  // Empty for one that it does not know.
+  std::string take(ConnectionId connection, size_t most = std::string::npos);
+  // Whether the connection has subscribed, in either form, or entered a room.
+  bool hasJoined(ConnectionId connection) const;
   // False once the relay has dropped the connection, or was never told of it.
   bool isOpen(ConnectionId connection) const;
   void close(ConnectionId connection);

@@ -1,13 +1,9 @@
 // The chat relay: what each connection hears for what it says, byte for byte; and the same over loopback TCP.
 #include "sample-server/chat_relay.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +16,7 @@
 #include <vector>
 
 #include "sample-server/chat_listener.h"
+#include "tests/sample-server/loopback.h"
 
 namespace rovido::sample {
 namespace {
@@ -221,6 +218,29 @@ TEST_F(Relay, ASuspendedConnectionHoldsTheLatestWithinItsBytesAndStaysOpenAtResu
   for (size_t i = 0; i < held.size(); ++i) EXPECT_TRUE(held[i] == large(41 - held.size() + i)) << i;
 }
 
+TEST_F(Relay, ConnectionsTogetherKeepNoMoreThanTheirBound) {
+  const auto mina = joined(subscribe("moon-gate"));
+  std::vector<ChatRelay::ConnectionId> deaf;
+  for (int i = 0; i < 64; ++i) deaf.push_back(joined(subscribe("moon-gate")));
+  // Each of them stays within its own bound, but not all of them within theirs.
+  for (int i = 1; i <= 12; ++i) {
+    ASSERT_TRUE(relay.receive(mina, message(large(i))));
+    relay.take(mina);
+  }
+
+  size_t open = 0;
+  size_t kept = 0;
+  for (const auto connection : deaf) {
+    if (!relay.isOpen(connection)) continue;
+    ++open;
+    kept += relay.take(connection).size();
+  }
+  EXPECT_GT(open, 0U);
+  EXPECT_LT(open, deaf.size());
+  EXPECT_LE(kept, ChatRelay::largestBuffered);
+  EXPECT_TRUE(relay.isOpen(mina));
+}
+
 TEST_F(Relay, HistoriesKeepTheirBytesAndOnlyTheChannelsLastUsedAreKept) {
   const auto publishOn = [&](const std::string& channel, int records) {
     const auto connection = joined(subscribe(channel));
@@ -279,54 +299,7 @@ TEST_F(Relay, CommandsMayBeSplitAnywhereAndLineEndsAreIgnored) {
   }
 }
 
-// A blocking client of the loopback port, which gives up on a read after a few seconds.
-class Client {
- public:
-  explicit Client(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    const timeval patience{.tv_sec = 10, .tv_usec = 0};
-    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-      throw std::runtime_error("cannot connect");
-  }
-  ~Client() { ::close(fd_); }
-
-  void say(const std::string& bytes) const {
-    ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
-  }
-
-  // As many bytes as are asked for, or fewer when the connection ends or nothing comes in time.
-  std::string hear(size_t bytes) const {
-    std::string heard;
-    char chunk[4096];
-    while (heard.size() < bytes) {
-      const ssize_t got = ::recv(fd_, chunk, std::min(sizeof chunk, bytes - heard.size()), 0);
-      if (got <= 0) break;
-      heard.append(chunk, static_cast<size_t>(got));
-    }
-    return heard;
-  }
-
-  bool hungUp() const {
-    char byte = 0;
-    return ::recv(fd_, &byte, 1, 0) == 0;
-  }
-
-  // Nothing arrives within this while; for what must never come.
-  bool hearsNothingFor(int milliseconds) const {
-    pollfd watched{.fd = fd_, .events = POLLIN, .revents = 0};
-    return ::poll(&watched, 1, milliseconds) == 0;
-  }
-
-  // Sends no more; what is owed may still come.
-  void finish() const { ::shutdown(fd_, SHUT_WR); }
-
- private:
-  int fd_;
-};
+using Client = LoopbackClient;
 
 TEST_F(Relay, TheListenerServesClientsOverLoopbackAndDropsOnlyTheOneThatSendsGarbage) {
   const ChatListener listener(relay, 0);
@@ -378,9 +351,9 @@ TEST_F(Relay, AClientThatHalfClosesHearsWhatItIsOwedBeforeItIsHungUpOn) {
 }
 
 TEST_F(Relay, AListenerServesSoManyClientsAtOnceAndTheNextWhenOneLeaves) {
-  const ChatListener listener(relay, 0);
+  const ChatListener listener(relay, 0, {.largestClients = 4});
   std::vector<std::unique_ptr<Client>> clients;
-  for (size_t i = 0; i < ChatListener::largestClients; ++i) {
+  for (size_t i = 0; i < 4; ++i) {
     clients.push_back(std::make_unique<Client>(listener.port()));
     const std::string text = std::to_string(i);
     clients.back()->say(subscribe("channel " + text) + message(text));
@@ -392,6 +365,44 @@ TEST_F(Relay, AListenerServesSoManyClientsAtOnceAndTheNextWhenOneLeaves) {
 
   clients.front().reset();
   EXPECT_EQ(late.hear(echoOf("late").size()), echoOf("late"));
+}
+
+TEST_F(Relay, IdleConnectionsHoldBackNoPublisherBesideThem) {
+  const ChatListener listener(relay, 0);
+  std::vector<std::unique_ptr<Client>> idle;
+  for (int i = 0; i < 40; ++i) idle.push_back(std::make_unique<Client>(listener.port()));
+
+  const Client mina(listener.port());
+  mina.say(subscribe("moon-gate") + message("beside them"));
+  EXPECT_EQ(mina.hear(echoOf("beside them").size()), echoOf("beside them"));
+  // Each of them is served as well.
+  idle.front()->say(subscribe("moon-gate") + message("first"));
+  EXPECT_EQ(idle.front()->hear(echoOf("first").size()), echoOf("first"));
+  idle.back()->say(subscribe("moon-gate") + message("last"));
+  EXPECT_EQ(idle.back()->hear(echoOf("last").size()), echoOf("last"));
+}
+
+TEST_F(Relay, AListenerClosesAConnectionThatDoesNotSubscribeOrFallsSilent) {
+  using std::chrono::milliseconds;
+  {
+    const ChatListener listener(relay, 0, {.subscribe = milliseconds(300), .idle = std::chrono::seconds(10)});
+    const Client silent(listener.port());
+    const Client subscriber(listener.port());
+    const Client user(listener.port());
+    const Client room(listener.port());
+    subscriber.say(subscribe("moon-gate"));
+    user.say(R"(__SUBSCRIBE__{"user_id":"jun"}__ENDSUBSCRIBE__)");
+    room.say(R"(__ROOMIN__{"room_name":"moon-gate"}__ENDROOMIN__)");
+    EXPECT_TRUE(silent.hungUp());
+    EXPECT_TRUE(subscriber.hearsNothingFor(0));
+    EXPECT_TRUE(user.hearsNothingFor(0));
+    EXPECT_TRUE(room.hearsNothingFor(0));
+  }
+  const ChatListener listener(relay, 0, {.subscribe = std::chrono::seconds(10), .idle = milliseconds(300)});
+  const Client quiet(listener.port());
+  quiet.say(subscribe("moon-gate") + message("once"));
+  EXPECT_EQ(quiet.hear(echoOf("once").size()), echoOf("once"));
+  EXPECT_TRUE(quiet.hungUp());
 }
 
 // Run in a child process, whose descriptors it uses up: 0 when the listener waits without spinning while none
