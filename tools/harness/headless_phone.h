@@ -63,7 +63,6 @@ class HeadlessPhone final : private desktop::Shell {
   // port; on the virtual clock. With a real server, or with a relay of its own in the settings, the app's
   // sockets go out as real TCP instead.
   sample::ChatRelay& chatRelay() { return chatRelay_; }
-  bool reachesOutside() const { return reachesOutside_; }
 
   // While a real server owes answers, or a real socket is busy, lets them in: until the next one comes, at
   // most this long.
