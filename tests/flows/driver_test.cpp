@@ -1,15 +1,21 @@
 // The driver's commands as someone who checks a server of their own uses them: on the sample server in
-// process, and on one behind a socket of its own.
+// process, on one behind a socket of its own, and on a chat relay of their own.
 #include "harness/commands.h"
 #include "harness/headless_phone.h"
+#include "sample-server/chat_listener.h"
 #include "support/outside_server.h"
 #include "support/test_app.h"
 
 namespace rovido {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+constexpr auto livechatParams =
+    R"({"content_id": "moon-gate-house", "live_chat_info": {"channel_info": {"id": "moon-gate-live"}, )"
+    R"("previous_chat": []}})";
 
 class Driving : public testing::Test {
  protected:
@@ -127,6 +133,38 @@ TEST_F(DrivingTheSampleServer, RequestsListEveryPageThatAWebViewLoadsShownOrHidd
               HasSubstr("/admin_new/map_rovido_travel.html?id=bukchon&lat=37.58&lng=126.98\n"));
 }
 
+TEST_F(DrivingTheSampleServer, RequestsListWhatTheAppWritesOnASocketInItsPlace) {
+  app.launch();
+  run("requests");
+  run(R"(open scenes.sc_webview {"url": "https://example.com/guide", "title": "Guide"})");
+  run("settle");
+  run("back");
+  run("settle");
+  run(std::string("open scenes.sc_livechat ") + livechatParams);
+  run("settle");
+  run("back");
+  run("settle");
+  app.selectTab(2);
+
+  const std::string listed = run("requests");
+  const size_t page = listed.find("web https://example.com/guide\n");
+  const size_t socket =
+      listed.find("\nsocket sample.test:1337 \"__SUBSCRIBE__moon-gate-live__ENDSUBSCRIBE____JSON__START__{");
+  const size_t courses = listed.find("\ngetCourseList ");
+  ASSERT_NE(socket, std::string::npos) << listed;
+  EXPECT_LT(page, socket);
+  EXPECT_LT(socket, courses);
+  // One line for all that went on the connection with nothing between, as a JSON string.
+  const std::string line = listed.substr(socket + 1, listed.find('\n', socket + 1) - socket);
+  EXPECT_THAT(line, HasSubstr(R"(\"type\":\"data\")"));
+  EXPECT_THAT(line, testing::EndsWith("__RESUME____ENDRESUME__\"\n"));
+  // Leaving the room suspends it, on a line of its own after the requests that came between.
+  const size_t suspend = listed.find("\nsocket sample.test:1337 \"__SUSPEND____ENDSUSPEND__\"\n");
+  EXPECT_LT(socket, suspend);
+  EXPECT_LT(suspend, courses);
+  EXPECT_EQ(run("requests"), "");
+}
+
 TEST_F(DrivingTheSampleServer, StartsTheClockOnTheDayOfItsDate) {
   TestApp later({.date = DateTime{2027, 1, 15}});
   later.launch();
@@ -137,6 +175,44 @@ TEST_F(DrivingTheSampleServer, StartsTheClockOnTheDayOfItsDate) {
   later.press("Lantern Weekend");
   later.press("Jinju Lantern Festival");
   EXPECT_TRUE(later.sees("2027.01.27 ~ 2027.02.09"));
+}
+
+// A relay of one's own: the sample server's, on a port of its own in this process, beside the sample server
+// that answers the requests.
+class DrivingARelayOfOnesOwn : public testing::Test {
+ protected:
+  std::string run(const std::string& line) { return harness::runCommand(app, line); }
+
+  sample::ChatRelay relay;
+  sample::ChatListener listener{relay, 0};
+  const std::string address = "127.0.0.1:" + std::to_string(listener.port());
+  TestApp app{{.chatRelayHost = "127.0.0.1", .chatRelayPort = listener.port()}};
+};
+
+TEST_F(DrivingARelayOfOnesOwn, ARoomTalksToItOverTcpAndSettleWaitsForWhatItHears) {
+  app.launchAsMember();
+  run("requests");
+  run(std::string("open scenes.sc_livechat ") + livechatParams);
+  run("settle");
+  EXPECT_THAT(app.phone().sockets.attempts(), ElementsAre(address));
+  EXPECT_EQ(app.phone().sockets.openConnections(), 1u);
+
+  app.press("livechat/btn_submit_a.png");
+  app.type("Open tonight?");
+  app.press("livechat/btn_submit_icon.png");
+  run("settle");
+  // The relay gives it back to its sender, stamped.
+  EXPECT_TRUE(app.sees("Open tonight?")) << testing::PrintToString(app.texts());
+
+  const std::string listed = run("requests");
+  EXPECT_THAT(listed, HasSubstr("\nsocket " + address + " \"__SUBSCRIBE__moon-gate-live__ENDSUBSCRIBE__"));
+  EXPECT_THAT(listed, HasSubstr(R"(\"message\":\"Open tonight?\",)"));
+  EXPECT_EQ(run("requests"), "");
+
+  run("back");
+  run("settle");
+  EXPECT_EQ(app.phone().sockets.openConnections(), 0u);
+  EXPECT_THAT(run("requests"), HasSubstr("socket " + address + " \"__SUSPEND____ENDSUSPEND__\"\n"));
 }
 
 // Both work on either server: on the one in process through the same transport as on a real one.

@@ -2,6 +2,7 @@
 # The driver's command line: what it prints, and its exit statuses.
 set -euo pipefail
 drive=$1
+sample_server=$2
 
 status_of() { local status=0; printf '%b' "$1" | "$drive" --locale en "${@:2}" >/dev/null 2>&1 || status=$?; echo $status; }
 
@@ -24,3 +25,19 @@ grep -q '^  field " hanok " ' <<<"$typed"
 
 [[ $(status_of '' --date 2026-02-30) == 2 ]]
 [[ $(status_of 'settle\n' --date 2030-01-01) == 0 ]]
+
+# A room on the chat relay of a server of one's own, named in the settings.
+coproc serving { exec "$sample_server" --chat-port 0; }
+config=$(mktemp)
+trap 'kill $serving_PID 2>/dev/null || true; rm -f "$config"' EXIT
+read -r -t 10 http <&"${serving[0]}"
+read -r -t 10 chat <&"${serving[0]}"
+[[ $http =~ ^Listening\ on\ (http://127\.0\.0\.1:[0-9]+) ]]
+origin=${BASH_REMATCH[1]}
+[[ $chat =~ :([0-9]+)$ ]]
+relay=${BASH_REMATCH[1]}
+printf '{"chatRelayHost": "127.0.0.1", "chatRelayPort": %s}' "$relay" >"$config"
+room='{"content_id": "moon-gate-house", "live_chat_info": {"channel_info": {"id": "moon-gate-live"}}}'
+heard=$(printf '%s\n' settle back settle "open scenes.sc_livechat $room" settle requests |
+  "$drive" --locale en --server "$origin" --config "$config")
+grep -q "^socket 127\.0\.0\.1:$relay \"__SUBSCRIBE__moon-gate-live__ENDSUBSCRIBE____JSON__START__{" <<<"$heard"

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
       desktop::toQt(
           "Walks the app without a window, on a virtual clock and, without --data-dir, as a fresh install.\n"
           "It reads one command a line; points are in content units. With --server, requests go out as the\n"
-          "clock runs, and settle waits for their answers.\n" +
+          "clock runs, and settle waits for their answers. With --server, or a --config that names\n"
+          "chatRelayHost, the sockets are real TCP too, and settle waits a moment for what they hear.\n" +
           harness::commandHelp()),
       desktop::Program::driver);
   int qtArgc = 1;

@@ -40,7 +40,8 @@ void settle(Invocation& call) {
   if (call.driver.settle()) return;
   const std::vector<std::string> awaited = call.driver.network().awaited();
   throw DriverError("the app did not come to rest" +
-                    (awaited.empty() ? "" : "; the server has not answered " + join(awaited, ", ")));
+                    (awaited.empty() ? "" : "; the server has not answered " + join(awaited, ", ")) +
+                    (call.driver.phone().sockets.busy() ? "; a socket is still connecting or talking" : ""));
 }
 
 void tap(Invocation& call) {
@@ -89,21 +90,38 @@ std::string describe(const LoggedRequest& logged) {
   return line + "\n";
 }
 
-// In the order they went out, each web view's page among them.
+// What the app wrote on a socket, as a JSON string.
+std::string describe(const HeadlessPhone::SocketWrite& write) {
+  return "socket " + write.address + " " + Json(write.bytes).encode() + "\n";
+}
+
+// In the order they went out, each web view's page and each write on a socket among them.
 void requests(Invocation& call) {
   FakeTransport& network = call.driver.network();
+  std::vector<HeadlessPhone::SocketWrite>& writes = call.driver.phone().socketWrites;
   auto page = network.pages().begin();
-  const auto pagesUntil = [&](size_t requests) {
-    for (; page != network.pages().end() && page->afterRequests <= requests; ++page) {
-      call.output += "web " + page->url + "\n";
+  auto write = writes.begin();
+  const auto until = [&](size_t requests) {
+    for (;;) {
+      const bool pageDue = page != network.pages().end() && page->afterRequests <= requests;
+      const bool writeDue = write != writes.end() && write->afterRequests <= requests;
+      if (writeDue &&
+          (!pageDue || write->afterPages <= static_cast<size_t>(page - network.pages().begin()))) {
+        call.output += describe(*write++);
+      } else if (pageDue) {
+        call.output += "web " + page++->url + "\n";
+      } else {
+        return;
+      }
     }
   };
   for (size_t i = 0; i < network.log().size(); ++i) {
-    pagesUntil(i);
+    until(i);
     call.output += describe(network.log()[i]);
   }
-  pagesUntil(SIZE_MAX);
+  until(SIZE_MAX);
   network.clearLog();
+  writes.clear();
 }
 
 // A method's name, then what follows it.
@@ -175,7 +193,7 @@ struct Command {
 };
 
 constexpr Command commands[] = {
-    {"settle", "until no request, transition or one-shot timer is pending", settle},
+    {"settle", "until no request, busy socket, transition or one-shot timer is pending", settle},
     {"wait", "MS", [](Invocation& call) { call.driver.wait(millis(call.numbers(1)[0])); }},
     {"tap", "TARGET: a visible text, the end of a picture's path, or X,Y", tap},
     {"drag", "X,Y X,Y MS", drag},
@@ -189,7 +207,9 @@ constexpr Command commands[] = {
     {"tree", "prints the top screen and what is visible",
      [](Invocation& call) { call.output = call.driver.tree(); }},
     {"shot", "FILE", [](Invocation& call) { call.driver.shot(call.argument); }},
-    {"requests", "prints those sent since the last time, and as web URL each page that a web view loads",
+    {"requests",
+     "prints those sent since the last time, as web URL each page that a web view loads, and as\n"
+     "            socket HOST:PORT BYTES what the app wrote on a socket, its bytes as a JSON string",
      requests},
     {"hold", "METHOD: keeps its answers from the app until release",
      [](Invocation& call) { call.driver.network().hold(methodAlone(call)); }},

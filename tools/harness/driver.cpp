@@ -44,7 +44,10 @@ Driver::Driver(const PhoneSetup& setup)
     : Driver(desktop::Options{.phone = setup.phone,
                               .screen = setup.screen,
                               .locale = setup.locale,
-                              .settings = {.IS_TEST = setup.IS_TEST, .ROVIDO_URL = setup.server},
+                              .settings = {.IS_TEST = setup.IS_TEST,
+                                           .ROVIDO_URL = setup.server,
+                                           .chatRelayHost = setup.chatRelayHost,
+                                           .chatRelayPort = setup.chatRelayPort},
                               .date = setup.date,
                               .autoAdvanceBookingsSeconds = setup.autoAdvanceBookingsSeconds}) {}
 

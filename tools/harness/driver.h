@@ -14,6 +14,7 @@
 #include "harness/fake_transport.h"
 #include "harness/view.h"
 #include "platform/system.h"
+#include "store/build_settings.h"
 
 namespace rovido {
 class App;
@@ -36,7 +37,9 @@ struct PhoneSetup {
   Size screen{640, 1136};
   std::string locale = "en";
   bool IS_TEST = false;
-  std::string server;                  // a real server's address; empty for the sample server in process
+  std::string server;         // a real server's address; empty for the sample server in process
+  std::string chatRelayHost;  // a real relay; empty for the sample server's in process
+  int chatRelayPort = BuildSettings::chatRelayDefaultPort;
   std::optional<DateTime> date;        // on which the clock starts
   int autoAdvanceBookingsSeconds = 0;  // the sample server's
 };
@@ -69,7 +72,8 @@ class Driver : public Owner {
 
   void frame();
   void wait(Millis time);
-  // Until no request, transition or one-shot timer is pending; false when a minute was not enough.
+  // Until no request, busy socket, transition or one-shot timer is pending; false when a minute was not
+  // enough.
   bool settle();
   bool busy() const;
 

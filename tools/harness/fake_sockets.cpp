@@ -13,7 +13,8 @@ SocketError closed() { return {std::string(SocketError::closedText)}; }
 
 class FakeSocket final : public TcpSocket {
  public:
-  explicit FakeSocket(std::shared_ptr<FakePipe> pipe) : pipe_(std::move(pipe)) {}
+  FakeSocket(std::shared_ptr<FakePipe> pipe, Callback<std::string_view> wrote)
+      : pipe_(std::move(pipe)), wrote_(std::move(wrote)) {}
   ~FakeSocket() override { close(); }
 
   void setNoDelay(bool on) override { pipe_->noDelay = on; }
@@ -24,6 +25,7 @@ class FakeSocket final : public TcpSocket {
     if (!pipe_->isOpen()) return {.error = closed()};
     const size_t taken = pipe_->writable ? std::min(bytes.size(), pipe_->writeRoom) : 0;
     pipe_->toPeer.append(bytes.substr(0, taken));
+    if (taken > 0) wrote_(bytes.substr(0, taken));
     return {.bytes = taken};
   }
 
@@ -39,9 +41,61 @@ class FakeSocket final : public TcpSocket {
 
  private:
   std::shared_ptr<FakePipe> pipe_;
+  Callback<std::string_view> wrote_;
+};
+
+// The app's end of a real connection, whose writes are told.
+class OutsideSocket final : public TcpSocket {
+ public:
+  OutsideSocket(std::unique_ptr<TcpSocket> socket, Callback<std::string_view> wrote,
+                std::shared_ptr<bool> open)
+      : socket_(std::move(socket)), wrote_(std::move(wrote)), open_(std::move(open)) {}
+  ~OutsideSocket() override { close(); }
+
+  void setNoDelay(bool on) override { socket_->setNoDelay(on); }
+  bool canRead() override { return socket_->canRead(); }
+  bool canWrite() override { return socket_->canWrite(); }
+
+  Written write(std::string_view bytes) override {
+    Written written = socket_->write(bytes);
+    if (written.bytes > 0) wrote_(bytes.substr(0, written.bytes));
+    return written;
+  }
+
+  Read read(size_t most) override { return socket_->read(most); }
+
+  void close() override {
+    *open_ = false;
+    socket_->close();
+  }
+
+ private:
+  std::unique_ptr<TcpSocket> socket_;
+  Callback<std::string_view> wrote_;
+  std::shared_ptr<bool> open_;
 };
 
 }  // namespace
+
+Callback<std::string_view> FakeSockets::tellsWrites(const std::string& address) {
+  return {*this, [this, address, connection = ++made_](std::string_view bytes) {
+            if (wrote) wrote(address, connection, bytes);
+          }};
+}
+
+void FakeSockets::goOutside(Attempt attempt) {
+  const std::string address = attempt.host + ":" + std::to_string(attempt.port);
+  outside_->connect(attempt.host, attempt.port,
+                    {*this, [this, address, done = std::move(attempt.done)](Connection& connection) {
+                       if (auto* socket = std::get_if<std::unique_ptr<TcpSocket>>(&connection)) {
+                         auto open = std::make_shared<bool>(true);
+                         outsideOpen_.push_back(open);
+                         connection = std::make_unique<OutsideSocket>(std::move(*socket),
+                                                                      tellsWrites(address), std::move(open));
+                       }
+                       done(connection);
+                     }});
+}
 
 void RecordingRelay::accept(std::shared_ptr<FakePipe> pipe) {
   pipe->writable = newPipe.writable;
@@ -68,10 +122,12 @@ void RecordingRelay::hangUp(size_t connection) const { pipe(connection).closedBy
 
 void FakeSockets::connect(const std::string& host, int port, Callback<Connection&> done) {
   log_.push_back(host + ":" + std::to_string(port));
+  if (outside_ && !peers_.contains({host, port})) return goOutside({host, port, std::move(done)});
   attempts_.push_back({host, port, std::move(done)});
 }
 
 void FakeSockets::deliverDue() {
+  if (outside_) outside_->deliverDue();
   for (auto attempts = std::exchange(attempts_, {}); Attempt & attempt : attempts) {
     const auto peer = peers_.find({attempt.host, attempt.port});
     if (peer == peers_.end()) {
@@ -82,18 +138,24 @@ void FakeSockets::deliverDue() {
     auto pipe = std::make_shared<FakePipe>();
     peer->second->accept(pipe);
     pipes_.push_back(pipe);
-    Connection made = std::make_unique<FakeSocket>(pipe);
+    Connection made =
+        std::make_unique<FakeSocket>(pipe, tellsWrites(attempt.host + ":" + std::to_string(attempt.port)));
     attempt.done(made);
   }
   std::erase_if(pipes_, [](const std::weak_ptr<FakePipe>& pipe) { return pipe.expired(); });
+  std::erase_if(outsideOpen_, [](const std::weak_ptr<bool>& open) { return open.expired(); });
   for (const auto& [address, peer] : peers_) peer->pump();
 }
 
 size_t FakeSockets::openConnections() const {
-  return std::ranges::count_if(pipes_, [](const std::weak_ptr<FakePipe>& weak) {
-    const auto pipe = weak.lock();
-    return pipe && !pipe->closedByApp;
+  const auto outside = std::ranges::count_if(outsideOpen_, [](const std::weak_ptr<bool>& weak) {
+    const auto open = weak.lock();
+    return open && *open;
   });
+  return outside + std::ranges::count_if(pipes_, [](const std::weak_ptr<FakePipe>& weak) {
+           const auto pipe = weak.lock();
+           return pipe && !pipe->closedByApp;
+         });
 }
 
 std::string RecordingRelay::relayed(const ChatMessage& message, std::string_view channel) {

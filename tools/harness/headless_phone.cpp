@@ -17,6 +17,19 @@ desktop::Options inFolder(desktop::Options options, const QTemporaryDir* folder)
   return options;
 }
 
+// A relay that the options name is the app's relay even beside the sample server in process.
+bool namesRelay(const desktop::Options& options) { return !options.settings.chatRelayHost.empty(); }
+
+BuildSettings settingsFor(const desktop::Options& options, const std::string& sampleOrigin) {
+  if (!options.usesSampleServer()) return options.settings;
+  BuildSettings settings = options.settingsForSampleServer(sampleOrigin);
+  if (namesRelay(options)) {
+    settings.chatRelayHost = options.settings.chatRelayHost;
+    settings.chatRelayPort = options.settings.chatRelayPort;
+  }
+  return settings;
+}
+
 }  // namespace
 
 std::shared_ptr<void> startQt(int& argc, char** argv) {
@@ -27,7 +40,7 @@ std::shared_ptr<void> startQt(int& argc, char** argv) {
 HeadlessPhone::HeadlessPhone(const desktop::Options& given)
     : temporaryDir_(given.dataDir.isEmpty() ? std::make_unique<QTemporaryDir>() : nullptr),
       options(inFolder(given, temporaryDir_.get())),
-      settings(options.usesSampleServer() ? options.settingsForSampleServer(sampleOrigin) : options.settings),
+      settings(settingsFor(options, sampleOrigin)),
       clock(options.date ? VirtualClock::noonInSeoul(*options.date) : VirtualClock::launchTime),
       pictures(desktop::resourceDir()),
       files(options.dataFolder(), options.cacheFolder()),
@@ -39,11 +52,16 @@ HeadlessPhone::HeadlessPhone(const desktop::Options& given)
       social(device, widgets),
       phone{device, clock,  fonts,   pictures, network,
             codecs, files,  widgets, device,   device,
-            device, social, device,  sockets,  device.androidPart()} {
+            device, social, device,  sockets,  device.androidPart()},
+      reachesOutside_(!options.usesSampleServer() || namesRelay(options)) {
   widgets.pageRequested = [this](const std::string& url) { network.notePage(url); };
   for (const Permission permission : allPermissions) {
     device.setConsent(permission, desktop::Device::Consent::granted);
   }
+  sockets.wrote = [this](const std::string& address, size_t connection, std::string_view bytes) {
+    noteSocketWrite(address, connection, bytes);
+  };
+  if (reachesOutside_) sockets.reachOutside(realSockets_);
   if (!options.usesSampleServer()) return;
   sockets.listen(QUrl(sampleOrigin).host().toStdString(), BuildSettings::chatRelayDefaultPort, relayPeer_);
   sampleServer_ = std::make_unique<sample::Server>(
@@ -55,8 +73,22 @@ HeadlessPhone::HeadlessPhone(const desktop::Options& given)
 
 HeadlessPhone::~HeadlessPhone() = default;
 
+void HeadlessPhone::noteSocketWrite(const std::string& address, size_t connection, std::string_view bytes) {
+  const size_t requests = network.log().size(), pages = network.pages().size();
+  if (!socketWrites.empty()) {
+    SocketWrite& last = socketWrites.back();
+    if (last.connection == connection && last.afterRequests == requests && last.afterPages == pages) {
+      last.bytes += bytes;
+      return;
+    }
+  }
+  socketWrites.push_back({address, connection, std::string(bytes), requests, pages});
+}
+
 void HeadlessPhone::waitForServer(Millis longest) {
-  if (network.awaited().empty()) return;
+  // While the server owes an answer, only that ends the wait: the sockets are read on the frame all the
+  // same.
+  if (network.awaited().empty()) return sockets.waitForTraffic(longest);
   QEventLoop loop;
   QTimer::singleShot(longest, &loop, &QEventLoop::quit);
   network.answerCame = [&loop] { loop.quit(); };

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "desktop/device.h"
 #include "desktop/qt_files.h"
@@ -13,6 +15,7 @@
 #include "harness/fake_sockets.h"
 #include "harness/fake_transport.h"
 #include "harness/fake_widgets.h"
+#include "harness/real_sockets.h"
 #include "harness/sample_relay_peer.h"
 #include "harness/virtual_clock.h"
 #include "sample-server/chat_relay.h"
@@ -57,11 +60,24 @@ class HeadlessPhone final : private desktop::Shell {
   const Phone phone;
 
   // The sample server's chat relay, which the app reaches at the sample server's host on the relay's default
-  // port; on the virtual clock.
+  // port; on the virtual clock. With a real server, or with a relay of its own in the settings, the app's
+  // sockets go out as real TCP instead.
   sample::ChatRelay& chatRelay() { return chatRelay_; }
 
-  // While a real server owes answers, lets them in: until the next one comes, at most this long.
+  // While a real server owes answers, or a real socket is busy, lets them in: until the next one comes, at
+  // most this long.
   void waitForServer(Millis longest);
+
+  // What the app has written on its sockets, in order, each with its place among the requests and pages of
+  // the network's log. Writes on one connection with nothing between them are one.
+  struct SocketWrite {
+    std::string address;  // host:port
+    size_t connection = 0;
+    std::string bytes;
+    size_t afterRequests = 0;
+    size_t afterPages = 0;
+  };
+  std::vector<SocketWrite> socketWrites;
 
   // What the app has asked of the system.
   std::vector<std::string> openedUrls;
@@ -82,6 +98,7 @@ class HeadlessPhone final : private desktop::Shell {
   }
 
  private:
+  void noteSocketWrite(const std::string& address, size_t connection, std::string_view bytes);
   RequestHandle send(HttpRequest request, Callback<const RequestEvent&> listener);
   RequestEvent askSampleServer(const HttpRequest& request);
 
@@ -96,6 +113,8 @@ class HeadlessPhone final : private desktop::Shell {
 
   sample::ChatRelay chatRelay_{{.now = [this] { return clock.secondsSinceEpoch(); }}};
   SampleRelayPeer relayPeer_{chatRelay_};
+  const bool reachesOutside_;
+  RealSockets realSockets_{clock};
 
   struct PhotoRequest {
     PhotoSource source;
