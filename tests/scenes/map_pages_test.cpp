@@ -120,6 +120,14 @@ TEST_F(MapPages, TheRouteCountsTheMetresDownOverTheSamePage) {
   EXPECT_TRUE(sees("menu/btn_travel_a.png"));
 }
 
+TEST_F(MapPages, TheRouteMeasuresFromThePositionOfItsPage) {
+  // The phone arrives while the page slides in: its address and its bar both put the user there.
+  moveTo({37.5765, 126.978});
+  open(routes::MapNavi{.title = "Palace", .target = {37.5765, 126.978}});
+  EXPECT_THAT(address(), HasSubstr("?clat=37.5765&clon=126.978&tlat=37.5765&"));
+  EXPECT_TRUE(sees("0 m to Palace"));
+}
+
 TEST_F(MapPages, TheNearbyMapMarksThePlacesThatHaveAPositionAndThenTheUser) {
   network().answer(
       "getNearContent",
