@@ -181,11 +181,12 @@ Json drawingOf(const std::string& page) {
 // what it is.
 TEST_F(SampleServer, AMapPageHasWhatItDrawsWithFromThisServer) {
   const std::string page = phone.get("/map_course.html?id=royal-seoul&lang=US&lat=37.5665&lon=126.978").body;
-  const std::pair<const char*, const char*> files[] = {{"/map/leaflet.js", "text/javascript; charset=utf-8"},
-                                                       {"/map/leaflet.css", "text/css; charset=utf-8"},
-                                                       {"/map/markercluster.js", "text/javascript; charset=utf-8"},
-                                                       {"/map/markercluster.css", "text/css; charset=utf-8"},
-                                                       {"/map/page.js", "text/javascript; charset=utf-8"}};
+  const std::pair<const char*, const char*> files[] = {
+      {"/map/leaflet.js", "text/javascript; charset=utf-8"},
+      {"/map/leaflet.css", "text/css; charset=utf-8"},
+      {"/map/markercluster.js", "text/javascript; charset=utf-8"},
+      {"/map/markercluster.css", "text/css; charset=utf-8"},
+      {"/map/page.js", "text/javascript; charset=utf-8"}};
   for (const auto& [path, type] : files) {
     EXPECT_THAT(page, HasSubstr(std::string("'") + path + "'"));
     const Response file = phone.get(path);
