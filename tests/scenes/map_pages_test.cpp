@@ -152,6 +152,21 @@ TEST_F(MapPages, TheNearbyMapMarksThePlacesThatHaveAPositionAndThenTheUser) {
   EXPECT_EQ(map.center, cityHall);
 }
 
+TEST_F(MapPages, TheNearbyMapMarksTheUserWhereTheAnswerFindsThem) {
+  constexpr Position daegu{35.8714, 128.6014};
+  network().hold("getNearContent");
+  open(routes::MapLocation{});
+  walkTo(daegu);
+  network().release("getNearContent");
+  rest();
+  ASSERT_NE(nativeView(), nullptr);
+  const auto& map = nativeView()->map;
+  ASSERT_FALSE(map.markers.empty());
+  EXPECT_EQ(map.markers.back().position, daegu);
+  EXPECT_EQ(map.markers.back().imageFile, G_IMG_DIR + "common/pin_my.png");
+  EXPECT_EQ(map.center, daegu);
+}
+
 class MapPagesOnAnIphone : public MapPages {
  protected:
   MapPagesOnAnIphone() : MapPages({.phone = Os::iphone}) {}
