@@ -27,12 +27,18 @@ main .cover { margin-top: 16px; border-radius: 5px }
 footer { padding: 24px; color: #FF5A39; font-weight: bold; text-align: center }
 .map { display: block; width: 100%; height: min(72vh, 125vw) }
 .map.leaflet-container { background: #cfe8f3; font-family: inherit }
-.map .pin, .map .phone, .map .label, .map .province { position: absolute; box-sizing: border-box;
-                                                      transform: translate(-50%, -50%) }
+.map .pin, .map .cluster, .map .phone, .map .toward, .map .label, .map .province {
+  position: absolute; box-sizing: border-box; transform: translate(-50%, -50%) }
 .map .pin { width: calc(var(--unit) * 20); height: calc(var(--unit) * 20); border-radius: 50%;
             border: calc(var(--unit) * 2) solid #fff; background: #D63A1B; color: #fff;
             font-size: calc(var(--unit) * 11); font-weight: bold; line-height: calc(var(--unit) * 16);
             text-align: center }
+.map .cluster { width: calc(var(--unit) * 28); height: calc(var(--unit) * 28); border-radius: 50%;
+                border: calc(var(--unit) * 3) solid #fff; background: #D63A1B; color: #fff; cursor: pointer;
+                font-size: calc(var(--unit) * 12); font-weight: bold; line-height: calc(var(--unit) * 22);
+                text-align: center; box-shadow: 0 0 0 calc(var(--unit) * 4) #D63A1B40 }
+.map .toward { width: calc(var(--unit) * 18); height: calc(var(--unit) * 18); background: #1BA2E2;
+               clip-path: polygon(100% 50%, 0 0, 30% 50%, 0 100%) }
 .map .phone { width: calc(var(--unit) * 12); height: calc(var(--unit) * 12); border-radius: 50%;
               border: calc(var(--unit) * 2) solid #fff; background: #1BA2E2;
               box-shadow: 0 0 0 calc(var(--unit) * 7) #1BA2E233 }

@@ -220,10 +220,11 @@ std::string scriptText(const Json& json) {
 
 Response mapPage(const Query& query, const Map& map) {
   std::string body =
-      "<link rel=stylesheet href='/map/leaflet.css'><div id=map class=map></div>"
-      "<script type='application/json' id=drawing>" +
+      "<link rel=stylesheet href='/map/leaflet.css'><link rel=stylesheet href='/map/markercluster.css'>"
+      "<div id=map class=map></div><script type='application/json' id=drawing>" +
       scriptText(drawing(query, map)) +
-      "</script><script src='/map/leaflet.js'></script><script src='/map/page.js'></script>";
+      "</script><script src='/map/leaflet.js'></script><script src='/map/markercluster.js'></script>"
+      "<script src='/map/page.js'></script>";
   std::size_t count = 0;
   for (const Item* place : map.places) {
     body += placeRow(query, ++count, *place,
@@ -240,6 +241,8 @@ std::optional<Response> mapFile(std::string_view name) {
   // In the order in which the build embeds them.
   static constexpr File files[] = {{"leaflet.js", "text/javascript; charset=utf-8"},
                                    {"leaflet.css", "text/css; charset=utf-8"},
+                                   {"markercluster.js", "text/javascript; charset=utf-8"},
+                                   {"markercluster.css", "text/css; charset=utf-8"},
                                    {"page.js", "text/javascript; charset=utf-8"},
                                    {"korea.json", "application/json"}};
   for (std::size_t index = 0; index < std::size(files); ++index) {

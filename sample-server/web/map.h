@@ -1,5 +1,6 @@
 // A map of Korea without tiles: land, coast, provinces and borders drawn from Natural Earth's data at build
-// time, which the page pans and zooms, with numbered pins, their labels and the phone.
+// time, which the page pans and zooms, with numbered pins, their labels and the phone. Close pins gather in a
+// numbered cluster, and a phone out of view is an arrow at the edge.
 #pragma once
 
 #include <optional>
@@ -20,7 +21,8 @@ struct Map {
 
 Response mapPage(const Query& query, const Map& map);
 
-// The drawing library, the page's script and the country, under /map/; nothing for another name.
+// The drawing library, its marker clusters, the page's script and the country, under /map/; nothing for
+// another name.
 std::optional<Response> mapFile(std::string_view name);
 
 }  // namespace rovido::sample

@@ -177,12 +177,16 @@ Json drawingOf(const std::string& page) {
   return Json::parse(page.substr(from, page.find("</script>", from) - from));
 }
 
-// What a map page's script draws with: the library, its own code, and the country, each as what it is.
+// What a map page's script draws with: the library and its clusters, its own code, and the country, each as
+// what it is.
 TEST_F(SampleServer, AMapPageHasWhatItDrawsWithFromThisServer) {
   const std::string page = phone.get("/map_course.html?id=royal-seoul&lang=US&lat=37.5665&lon=126.978").body;
-  const std::pair<const char*, const char*> files[] = {{"/map/leaflet.js", "text/javascript; charset=utf-8"},
-                                                       {"/map/leaflet.css", "text/css; charset=utf-8"},
-                                                       {"/map/page.js", "text/javascript; charset=utf-8"}};
+  const std::pair<const char*, const char*> files[] = {
+      {"/map/leaflet.js", "text/javascript; charset=utf-8"},
+      {"/map/leaflet.css", "text/css; charset=utf-8"},
+      {"/map/markercluster.js", "text/javascript; charset=utf-8"},
+      {"/map/markercluster.css", "text/css; charset=utf-8"},
+      {"/map/page.js", "text/javascript; charset=utf-8"}};
   for (const auto& [path, type] : files) {
     EXPECT_THAT(page, HasSubstr(std::string("'") + path + "'"));
     const Response file = phone.get(path);
@@ -190,7 +194,13 @@ TEST_F(SampleServer, AMapPageHasWhatItDrawsWithFromThisServer) {
     EXPECT_EQ(file.contentType, type) << path;
   }
   EXPECT_THAT(phone.get("/map/leaflet.js").body, HasSubstr("Leaflet"));
-  EXPECT_THAT(phone.get("/map/page.js").body, HasSubstr("'/map/korea.json'"));
+  EXPECT_THAT(phone.get("/map/markercluster.js").body, HasSubstr("MarkerClusterGroup"));
+  const std::string script = phone.get("/map/page.js").body;
+  EXPECT_THAT(script, HasSubstr("'/map/korea.json'"));
+  // Close pins gather in numbered clusters, and a phone out of view is an arrow at the edge.
+  EXPECT_THAT(script, HasSubstr("L.markerClusterGroup("));
+  EXPECT_THAT(script, HasSubstr("<span class=cluster>"));
+  EXPECT_THAT(script, HasSubstr("<span class=toward>"));
 
   const Json country = Json::parse(phone.get("/map/korea.json").body);
   std::vector<std::string> layers;

@@ -120,6 +120,14 @@ TEST_F(MapPages, TheRouteCountsTheMetresDownOverTheSamePage) {
   EXPECT_TRUE(sees("menu/btn_travel_a.png"));
 }
 
+TEST_F(MapPages, TheRouteMeasuresFromThePositionOfItsPage) {
+  // The phone arrives while the page slides in: its address and its bar both put the user there.
+  moveTo({37.5765, 126.978});
+  open(routes::MapNavi{.title = "Palace", .target = {37.5765, 126.978}});
+  EXPECT_THAT(address(), HasSubstr("?clat=37.5765&clon=126.978&tlat=37.5765&"));
+  EXPECT_TRUE(sees("0 m to Palace"));
+}
+
 TEST_F(MapPages, TheNearbyMapMarksThePlacesThatHaveAPositionAndThenTheUser) {
   network().answer(
       "getNearContent",
@@ -142,6 +150,21 @@ TEST_F(MapPages, TheNearbyMapMarksThePlacesThatHaveAPositionAndThenTheUser) {
   EXPECT_EQ(map.markers[0].subtitle, "1 Main St");
   EXPECT_EQ(map.markers[1].position, cityHall);
   EXPECT_EQ(map.center, cityHall);
+}
+
+TEST_F(MapPages, TheNearbyMapMarksTheUserWhereTheAnswerFindsThem) {
+  constexpr Position daegu{35.8714, 128.6014};
+  network().hold("getNearContent");
+  open(routes::MapLocation{});
+  walkTo(daegu);
+  network().release("getNearContent");
+  rest();
+  ASSERT_NE(nativeView(), nullptr);
+  const auto& map = nativeView()->map;
+  ASSERT_FALSE(map.markers.empty());
+  EXPECT_EQ(map.markers.back().position, daegu);
+  EXPECT_EQ(map.markers.back().imageFile, G_IMG_DIR + "common/pin_my.png");
+  EXPECT_EQ(map.center, daegu);
 }
 
 class MapPagesOnAnIphone : public MapPages {

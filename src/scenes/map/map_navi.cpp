@@ -11,7 +11,7 @@ void MapNavi::create() {
   addLine(frame.titleBar).setBottom(frame.bodyArea().top - 1);
   page_ = newBodyView<WebView>(frame, barHeight);
   addNativeDisplay(*page_);
-  addDistanceBar(frame.body, barHeight);
+  distance_ = addDistanceBar(frame.body, barHeight);
 }
 
 void MapNavi::beganShow() { setAppChromeVisible(false); }
@@ -19,6 +19,8 @@ void MapNavi::beganShow() { setAppChromeVisible(false); }
 void MapNavi::afterShow() {
   page_->setVisible(true);
   page_->request(routeMapAddress(app, params.target));
+  // The position may have moved since the last tick: the bar says what the page shows.
+  distance_->setText(remainingDistance());
 }
 
 void MapNavi::beganHide() { page_->setVisible(false); }
@@ -31,7 +33,7 @@ DisplayObject& MapNavi::addLine(Group& parent) {
   return parent.add<Rectangle>(Size{screen().w, 2}, COLOR::REVIEW_FRAME_STROKE).setLeft(0);
 }
 
-void MapNavi::addDistanceBar(Group& body, double height) {
+Text& MapNavi::addDistanceBar(Group& body, double height) {
   const Point center{screen().centerX, screen().h - height / 2};
   addLine(body).setY(screen().h - height);
   newImage(body, G_IMG_DIR + "common/bg_navi.png", center);
@@ -42,6 +44,7 @@ void MapNavi::addDistanceBar(Group& body, double height) {
                                               .color = COLOR::TITLE_COLOR});
   distance.setPosition(center);
   distance.every(1000ms, [this, &distance] { distance.setText(remainingDistance()); });
+  return distance;
 }
 
 std::string MapNavi::remainingDistance() const {

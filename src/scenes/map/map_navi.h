@@ -20,11 +20,12 @@ class MapNavi final : public Screen<routes::MapNavi> {
   // A restart removes the screen without hiding it first.
   void beganRemove() override;
   static DisplayObject& addLine(Group& parent);
-  void addDistanceBar(Group& body, double height);
+  Text& addDistanceBar(Group& body, double height);
   std::string remainingDistance() const;
   void setAppChromeVisible(bool visible);
 
   Weak<WebView> page_;
+  Weak<Text> distance_;
 };
 
 }  // namespace rovido::scenes
