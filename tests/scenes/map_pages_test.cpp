@@ -167,6 +167,18 @@ TEST_F(MapPages, TheNearbyMapMarksTheUserWhereTheAnswerFindsThem) {
   EXPECT_EQ(map.center, daegu);
 }
 
+// A move from the Device menu reaches the app before the next command can open a page.
+TEST_F(MapPages, TheNearbyMapOpenedRightAfterAMoveFindsTheUserThere) {
+  constexpr Position busan{35.1587, 129.1604};
+  moveTo(busan);
+  open(routes::MapLocation{});
+  ASSERT_NE(nativeView(), nullptr);
+  const auto& map = nativeView()->map;
+  ASSERT_FALSE(map.markers.empty());
+  EXPECT_EQ(map.markers.back().position, busan);
+  EXPECT_EQ(map.center, busan);
+}
+
 class MapPagesOnAnIphone : public MapPages {
  protected:
   MapPagesOnAnIphone() : MapPages({.phone = Os::iphone}) {}

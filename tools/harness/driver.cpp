@@ -205,7 +205,12 @@ void Driver::back() {
   frame();
 }
 
-void Driver::moveTo(Position position) { phone_->device.moveTo(position); }
+// The phone's position reaches the app with the next frame, as a move from the Device menu does, so that
+// what the next command opens already knows it.
+void Driver::moveTo(Position position) {
+  phone_->device.moveTo(position);
+  frame();
+}
 void Driver::setLocationOn(bool on) { phone_->device.setLocationOn(on); }
 void Driver::push(const Json& data) { phone_->device.deliverPush(data); }
 void Driver::suspend() { phone_->device.suspend(); }
