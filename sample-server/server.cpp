@@ -146,8 +146,8 @@ class Server::Impl {
     } catch (const Refusal& no) {
       return refusal(call.say(no.text));
     } catch (...) {
-      // What could not be saved has not happened: go back to the file.
-      if (!options_.dataDir.empty()) store_.reset();
+      // What could not be done has not happened: go back to the file, where there is one.
+      if (store_ && store_->isKeptInFile()) store_.reset();
       throw;
     }
   }

@@ -1,5 +1,6 @@
 #include "sample-server/store.h"
 
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "sample-server/catalogue.h"
@@ -51,7 +52,8 @@ State community(std::time_t now) {
 
 }  // namespace
 
-Store::Store(std::filesystem::path folder, std::time_t now) : folder_(std::move(folder)) {
+Store::Store(std::filesystem::path folder, std::time_t now)
+    : folder_(std::move(folder)), inMemory_(folder_.empty()) {
   if (!load(now)) State::operator=(community(now));
   uploads_ = uploadsInUse();
 
@@ -63,32 +65,51 @@ Store::Store(std::filesystem::path folder, std::time_t now) : folder_(std::move(
 }
 
 bool Store::load(std::time_t now) {
-  if (folder_.empty() || !std::filesystem::exists(folder_ / fileName)) return false;
+  if (inMemory_) return false;
+  const std::filesystem::path file = folder_ / fileName;
+  std::error_code error;
+  if (std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found) return false;
+  const std::optional<std::string> text = error ? std::nullopt : readFile(file);
+  if (!text) {
+    // A file that is there and cannot be read is left as it is: a save would replace it.
+    keepInMemory("cannot read " + file.string() + (error ? ": " + error.message() : ""));
+    return false;
+  }
   try {
-    const Json file = Json::parse(readFile(folder_ / fileName).value_or(""));
-    State::operator=(file.get<State>());
+    const Json json = Json::parse(*text);
+    State::operator=(json.get<State>());
     // A file from before there were sales gets the catalogue's.
-    if (!file.contains("sales")) sales = community(now).sales;
-    if (!file.contains("alrams")) alrams = community(now).alrams;
+    if (!json.contains("sales")) sales = community(now).sales;
+    if (!json.contains("alrams")) alrams = community(now).alrams;
     return true;
   } catch (const Json::exception&) {
     // Set aside, so that the next save does not destroy what might be rescued.
-    std::filesystem::rename(folder_ / fileName, folder_ / (fileName + std::string(".damaged")));
+    std::filesystem::rename(file, file.string() + ".damaged", error);
+    if (error) keepInMemory("cannot set the damaged " + file.string() + " aside: " + error.message());
     return false;
   }
 }
 
+void Store::keepInMemory(const std::string& why) {
+  inMemory_ = true;
+  std::cerr << "The sample server " << why << "; changes last only until it ends." << std::endl;
+}
+
 void Store::save() {
-  if (!folder_.empty()) {
+  if (!inMemory_) {
     const Json json = static_cast<const State&>(*this);
-    replaceFile(folder_ / fileName, json.dump(1, ' ', false, Json::error_handler_t::replace));
+    try {
+      replaceFile(folder_ / fileName, json.dump(1, ' ', false, Json::error_handler_t::replace));
+    } catch (const std::runtime_error& error) {
+      keepInMemory("cannot write in " + folder_.string() + " (" + error.what() + ")");
+    }
   }
 
   Ids inUse = uploadsInUse();
   for (const std::string& path : uploads_) {
     if (contains(inUse, path)) continue;
     std::error_code ignored;
-    if (!uploadsInMemory_.erase(path) && !folder_.empty()) std::filesystem::remove(fileOf(path), ignored);
+    if (!uploadsInMemory_.erase(path) && !inMemory_) std::filesystem::remove(fileOf(path), ignored);
   }
   uploads_ = std::move(inUse);
 }
@@ -150,17 +171,24 @@ void Store::removeUser(std::string id) {
 
 std::string Store::addUpload(const std::string& bytes) {
   const std::string path = uploadPrefix + newId("photo") + ".jpg";
-  if (folder_.empty()) {
-    uploadsInMemory_[path] = bytes;
-  } else {
-    replaceFile(fileOf(path), bytes);
+  if (!inMemory_) {
+    try {
+      replaceFile(fileOf(path), bytes);
+      return uploads_.emplace_back(path);
+    } catch (const std::runtime_error& error) {
+      keepInMemory("cannot write in " + folder_.string() + " (" + error.what() + ")");
+    }
   }
+  uploadsInMemory_[path] = bytes;
   return uploads_.emplace_back(path);
 }
 
+// Those written before the folder failed are still there.
 std::optional<std::string> Store::upload(const std::string& path) const {
   if (!contains(uploads_, path)) return std::nullopt;
-  return folder_.empty() ? uploadsInMemory_.at(path) : readFile(fileOf(path));
+  const auto kept = uploadsInMemory_.find(path);
+  if (kept != uploadsInMemory_.end()) return kept->second;
+  return folder_.empty() ? std::nullopt : readFile(fileOf(path));
 }
 
 Ids Store::uploadsInUse() const {

@@ -172,11 +172,12 @@ std::vector<const Record*> allBy(const std::vector<Record>& records, std::string
 
 class Store : public State {
  public:
-  // An empty folder name keeps everything in memory.
+  // An empty folder name keeps everything in memory, and so does a folder whose file cannot be read or
+  // written: that is said once, on the console, and changes last only until the server ends.
   Store(std::filesystem::path folder, std::time_t now);
 
-  // Throws when the file cannot be written.
   void save();
+  bool isKeptInFile() const { return !inMemory_; }
 
   std::string newId(std::string_view prefix);
   User* user(std::string_view id) { return findBy(users, &User::id, id); }
@@ -204,10 +205,12 @@ class Store : public State {
 
  private:
   bool load(std::time_t now);
+  void keepInMemory(const std::string& why);
   Ids uploadsInUse() const;
   std::filesystem::path fileOf(const std::string& uploadPath) const;
 
   std::filesystem::path folder_;
+  bool inMemory_;
   Ids uploads_;
   std::map<std::string, std::string> uploadsInMemory_;
 };

@@ -37,8 +37,10 @@ ApiClient::ApiClient(const Phone& phone, const BuildSettings& settings, Stores& 
       alerts_(alerts) {}
 
 void ApiClient::callMethod(Call call, Reply<ResponseEnvelope> reply) {
-  HttpRequest request{
-      .method = HttpRequest::Method::POST, .url = addressOf(call.method), .body = formBody(call)};
+  HttpRequest request{.method = HttpRequest::Method::POST,
+                      .url = addressOf(call.method),
+                      .body = formBody(call),
+                      .longestAnswer = Json::longestDocument};
   call.fields.clear();  // a password is kept no longer than it takes to send it
   if (call.token != Call::Token::kept) ++tokenChangesUnderWay_;
   auto onEnd = [this, call = std::move(call), sentToken = stores_.USER_INFO.access_token,
@@ -90,8 +92,10 @@ void ApiClient::route(const Call& call, const std::string& sentToken, Reply<Resp
   if (event.status == RequestEvent::noConnection) {
     return fatalFailures_.push_back({sentToken, errorCode("1", event.status)});
   }
-  if (!event.succeeded()) {
-    return fail({.status = event.status, .response = event.response},
+  // An answer that is longer than any real one fails as one cut short does, before it is read.
+  const bool isTooLong = event.response.size() > Json::longestDocument;
+  if (!event.succeeded() || isTooLong) {
+    return fail({.status = event.status, .response = isTooLong ? "" : event.response},
                 call.method + "<---" + errorCode("2", event.status));
   }
   const auto envelope = ResponseEnvelope::read(Json::decode(event.response));
@@ -131,7 +135,10 @@ void ApiClient::callChatService(const std::string& url, const Json& fields, Call
     if (event.succeeded()) return callback(Json::decode(event.response));
     alerts_.showText(errorText(errorCode("JIVER ", event.status)));
   };
-  phone_.http.request({.method = HttpRequest::Method::POST, .url = url, .body = Json::object(body).encode()},
+  phone_.http.request({.method = HttpRequest::Method::POST,
+                       .url = url,
+                       .body = Json::object(body).encode(),
+                       .longestAnswer = Json::longestDocument},
                       {*this, onEnd});
 }
 

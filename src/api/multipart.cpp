@@ -1,6 +1,7 @@
 #include "api/multipart.h"
 
 #include "base/address.h"
+#include "base/json.h"
 
 namespace rovido {
 namespace {
@@ -78,7 +79,8 @@ HttpRequest MultipartBody::postTo(std::string url) && {
                       {"Customer-Header", "Custom Header Value"}},
           .body = std::move(body_),
           .timeout = 60s,
-          .reportsProgress = true};
+          .reportsProgress = true,
+          .longestAnswer = Json::longestDocument};
 }
 
 void MultipartBody::beginPart(std::string_view name) {

@@ -148,7 +148,7 @@ Json Json::array(const std::vector<Json>& items) {
 
 Json Json::decode(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark, which some servers write
-  if (text.size() >= INT_MAX) return {};
+  if (text.size() > longestDocument) return {};
   const std::unique_ptr<json_tokener, void (*)(json_tokener*)> tokener(json_tokener_new_ex(maxDepth),
                                                                        json_tokener_free);
   Json json = Access::own(json_tokener_parse_ex(tokener.get(), text.data(), static_cast<int>(text.size())));

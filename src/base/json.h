@@ -24,6 +24,8 @@ class Json {
   static constexpr size_t longestText = size_t{32} * 1024;  // bytes
   static constexpr size_t longestList = 1000;               // items or members; operator[] finds every member
   static constexpr double largestNumber = 1e15;
+  // Bytes: more than any answer of the server or record of the app. A longer text is not read at all.
+  static constexpr size_t longestDocument = size_t{16} << 20;
 
   Json() = default;  // absent, which is also what null reads as
   Json(const Json& other);
@@ -45,8 +47,8 @@ class Json {
     return array({items.begin(), items.end()});
   }
 
-  // Absent when the text is not JSON or is nested absurdly deep. What the parser lets pass besides JSON
-  // (comments, single quotes, a comma before a closing bracket) is read too.
+  // Absent when the text is not JSON, is nested absurdly deep or is longer than longestDocument. What the
+  // parser lets pass besides JSON (comments, single quotes, a comma before a closing bracket) is read too.
   static Json decode(std::string_view text);
   std::string encode() const;
 

@@ -7,6 +7,7 @@
 #include <future>
 
 #include "base/text.h"
+#include "desktop/stop_signals.h"
 #include "desktop/window/phone_window.h"
 #include "desktop/window/quick_start.h"
 #include "sample-server/chat_listener.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) try {
   const desktop::FontSettingsAhead fontSettings;
   int qtArgc = 1;
   const QApplication application(qtArgc, argv);
+  desktop::quitOnStopSignals();
   const desktop::FontListAhead fontList;
   desktop::useStyleWithLazyPictures();
   if (!starting.valid()) return runPhone(options, options.settings);

@@ -11,17 +11,25 @@
 namespace rovido::desktop {
 namespace {
 
-constexpr qint64 largestAnswer = 64 << 20;
+// Qt reads no further ahead of the app than this.
+constexpr qint64 readAhead = 256 * 1024;
 
-// Tells a listener of one reply's progress and end; it lives as the reply's child.
+// Tells a listener of one reply's progress and end, and gathers the answer as it comes; it lives as the
+// reply's child.
 class Exchange final : public QObject, public Owner {
  public:
   Exchange(QNetworkReply& reply, const HttpRequest& request, Callback<const RequestEvent&> listener)
-      : QObject(&reply), reply_(reply), listener_(std::move(listener)) {
+      : QObject(&reply),
+        reply_(reply),
+        listener_(std::move(listener)),
+        longestAnswer_(request.longestAnswer) {
+    reply.setReadBufferSize(readAhead);
     connect(&reply, &QNetworkReply::finished, this, &Exchange::finish, Qt::QueuedConnection);
-    connect(&reply, &QNetworkReply::downloadProgress, this, [this](qint64 received) {
-      if (received > largestAnswer) reply_.abort();
+    connect(&reply, &QNetworkReply::metaDataChanged, this, [this] {
+      const qint64 declared = reply_.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+      if (declared > 0 && static_cast<size_t>(declared) > longestAnswer_) reply_.abort();
     });
+    connect(&reply, &QNetworkReply::readyRead, this, &Exchange::take);
     if (request.reportsProgress) {
       QTimer::singleShot(0, this, [this] { begin(); });
       connect(&reply, &QNetworkReply::uploadProgress, this, &Exchange::progress);
@@ -47,20 +55,35 @@ class Exchange final : public QObject, public Owner {
                .bytesEstimated = static_cast<size_t>(total)});
   }
 
+  void take() {
+    const QByteArray piece = reply_.readAll();
+    if (answer_.size() + piece.size() > longestAnswer_) {
+      answer_.clear();
+      reply_.abort();
+      return;
+    }
+    answer_.append(piece.constData(), piece.size());
+  }
+
   void finish() {
     if (!alive()) return;
     endLifetime();
+    // An aborted reply is closed, and what it had brought is no answer.
+    const bool isOpen = reply_.isOpen();
+    if (isOpen) take();
     const QVariant status = reply_.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // Qt counts statuses such as 404 among its errors; they are answers.
     const bool broken = reply_.error() != QNetworkReply::NoError && status.toInt() < 400;
     listener_({.isError = broken,
                .status = status.isValid() ? status.toInt() : RequestEvent::noConnection,
-               .response = reply_.isOpen() ? reply_.readAll().toStdString() : ""});
+               .response = isOpen ? std::move(answer_) : ""});
     reply_.deleteLater();
   }
 
   QNetworkReply& reply_;
   Callback<const RequestEvent&> listener_;
+  const size_t longestAnswer_;
+  std::string answer_;
   bool begun_ = false;
 };
 

@@ -19,6 +19,9 @@ struct HttpRequest {
   std::string body;
   Millis timeout = 30s;
   bool reportsProgress = false;  // of sending the body
+  // In bytes. A longer answer, by its Content-Length or as it comes in, ends the request as an error, with
+  // nothing of it kept.
+  size_t longestAnswer = size_t{64} << 20;
 };
 
 struct RequestEvent {

@@ -13,7 +13,9 @@ FileRef fileOf(const std::string& name) { return {Folder::documents, name + ".js
 
 bool MyJson::getFileYn(const std::string& name) const { return files_.isSavedFile(fileOf(name)); }
 
+// A file longer than any record reads as a broken one, and is not read.
 Json MyJson::read(const std::string& name) const {
+  if (files_.sizeOf(fileOf(name)).value_or(0) > Json::longestDocument) return {};
   const auto text = files_.read(fileOf(name));
   if (!text) printLine("ERROR : not Find File !!");
   return Json::decode(text.value_or(""));

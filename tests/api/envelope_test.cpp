@@ -27,13 +27,15 @@ TEST_F(Envelope, LeadsToExactlyOneOutcome) {
       {200, R"({"status": "OK"})", "200:-:", "[ ERRCODE: 3200]"},
       {200, "<html>", "200:-:", "[ ERRCODE: 3200]"},
       {200, R"(["ok"])", "200:-:", "[ ERRCODE: 3200]"},
+      {200, R"({"status": "ok", "more": ")" + std::string(Json::longestDocument, ' ') + R"("})",
+       "200:-:", "leave<---[ ERRCODE: 2200]"},
       {200, R"({"server_down": true, "error": true, "status": "ok",
                 "response": {"server_state_info": {"server_down_title": {"US": "Soon"}}}})",
        "", ""},
   };
   for (const auto& c : cases) {
     for (const bool handles : {true, false}) {
-      SCOPED_TRACE(c.body + (handles ? " with onErr" : ""));
+      SCOPED_TRACE(c.body.substr(0, 80) + (handles ? " with onErr" : ""));
       network.replace("leave", c.body, c.status);
       std::string heard;
       bool held = true;

@@ -131,6 +131,10 @@ TEST(Json, CutsOffWhatNoScreenCouldBear) {
 
   EXPECT_EQ(Json::decode("1e308").number(), Json::largestNumber);
   EXPECT_EQ(Json("-1e308").number(), -Json::largestNumber);
+
+  const std::string padded = "[" + std::string(Json::longestDocument - 3, ' ') + "1]";
+  EXPECT_EQ(Json::decode(padded).ids().size(), 1U);
+  EXPECT_TRUE(Json::decode(padded + " ").isAbsent()) << "not read at all";
 }
 
 TEST(Json, RefusesDeepNestingButNotBracketsInTexts) {

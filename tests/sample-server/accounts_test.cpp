@@ -117,13 +117,51 @@ TEST(SampleServerFile, SetsADamagedFileAside) {
   EXPECT_EQ(readFile(folder.path + "/sample-server.json.damaged"), "{\"users\": [");
 }
 
-TEST(SampleServerFile, WhatCannotBeSavedFailsAndHasNotHappened) {
-  const TemporaryFolder folder;
-  replaceFile(folder.path + "/file", "");
-  Server server({.dataDir = folder.path + "/file/data"});
-  Phone phone(server);
-  EXPECT_EQ(phone.send("signup", "", "email=new@example.com&pass=long+enough").status, 500);
-  EXPECT_TRUE(phone.isRefused("findPassword", {{"email", "new@example.com"}}));
+// As root can meet them too: a file where the folder must be, the file a link to itself, the file a folder.
+TEST(SampleServerFile, GoesOnInMemoryWhereItsFileCannotBeReadOrWrittenAndSaysSoOnce) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::string (*spoil)(const std::string& folder);  // gives the data folder
+  };
+  const Case cases[] = {
+      {"a file in the folder's place",
+       [](const std::string& folder) {
+         replaceFile(folder + "/file", "");
+         return folder + "/file/data";
+       }},
+      {"a link to itself",
+       [](const std::string& folder) {
+         fs::create_symlink("sample-server.json", folder + "/sample-server.json");
+         return folder;
+       }},
+      {"a folder in the file's place",
+       [](const std::string& folder) {
+         fs::create_directory(folder + "/sample-server.json");
+         return folder;
+       }},
+  };
+  for (const Case& spoilt : cases) {
+    SCOPED_TRACE(spoilt.name);
+    const TemporaryFolder folder;
+    const std::string dataDir = spoilt.spoil(folder.path);
+    testing::internal::CaptureStderr();
+    {
+      Server server({.dataDir = dataDir});
+      Phone phone(server);
+      phone.become("signup", {{"email", "new@example.com"}, {"pass", "long enough"}});
+      phone.ask("archiveCourse", {{"course_id", "royal-seoul"}, {"state", "Y"}});
+      EXPECT_EQ(phone.ask("isInterestCourse", {{"course_id", "royal-seoul"}})["is_interest"], true);
+      EXPECT_FALSE(Phone(server).isRefused("findPassword", {{"email", "new@example.com"}}));
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::StartsWith("The sample server cannot "));
+    EXPECT_THAT(said, HasSubstr(folder.path));
+    EXPECT_THAT(said, testing::EndsWith("; changes last only until it ends.\n"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    std::error_code unreadable;
+    EXPECT_FALSE(fs::is_regular_file(folder.path + "/sample-server.json", unreadable)) << "left as it was";
+  }
 }
 
 }  // namespace

@@ -45,8 +45,11 @@ TEST_F(StoredRecords, AFreshInstallWritesTheDefaultsForTheUserAlone) {
 }
 
 TEST_F(StoredRecords, DamagedFilesStartAgainFromTheDefaults) {
-  for (const char* damage : {"", R"({"user_id": "mi)", "[1, 2]", "false"}) {
-    SCOPED_TRACE(damage);
+  const std::string overLong =
+      R"({"user_id": "mina", "more": ")" + std::string(Json::longestDocument, ' ') + "\"}";
+  for (const std::string& damage : {std::string(), std::string(R"({"user_id": "mi)"), std::string("[1, 2]"),
+                                    std::string("false"), overLong}) {
+    SCOPED_TRACE(damage.substr(0, 40));
     for (const auto& record : smallRecords) write(record.first, damage);
     write("language_pack.json", damage);
     EXPECT_TRUE(Stores(files).LANG.is_crash);

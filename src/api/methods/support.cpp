@@ -14,7 +14,9 @@ void RovidoNetwork::getUnconfirmed(Callback<const Unconfirmed&> onOk) {
     const Json counters = answer["response"]["unconfirm_info"];
     if (answer["error"].isFalse() && counters.isObject()) onOk(Unconfirmed::read(counters));
   };
-  phone_.http.request({.url = addressOf("getUnconfirmed/" + percentEncode(user))}, {*this, onEnd});
+  phone_.http.request(
+      {.url = addressOf("getUnconfirmed/" + percentEncode(user)), .longestAnswer = Json::longestDocument},
+      {*this, onEnd});
 }
 
 void RovidoNetwork::getAlramList(int lastIndex, Reply<FirstThousand<AlramInfo>> reply) {

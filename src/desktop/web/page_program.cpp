@@ -1,7 +1,8 @@
 // rovido-web: one web page, in a program of its own so that the browser engine's memory is the app's only
 // while a page shows, and all of it goes when the page closes. The app starts it with the id of the native
-// window to show the page in, and speaks with it in lines (see web_page.h). It ends when its input closes,
-// which is also when the app ends, however it ends.
+// window to show the page in, and speaks with it in lines (see web_page.h). It ends when its input closes, or
+// when it is asked to stop, as it is when the app ends, however the app ends; the browser engine's own
+// programs end with it.
 #include <unistd.h>
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QWindow>
 #include <cerrno>
 #include <cstdio>
+
+#include "desktop/stop_signals.h"
 
 namespace {
 
@@ -132,6 +135,7 @@ int main(int argc, char** argv) {
   prepareEngine();
   registerAppScheme();  // before the engine's first object
   const QApplication application(argc, argv);
+  rovido::desktop::quitOnStopSignals();
   const WId into = argc > 1 ? QByteArray(argv[1]).toULongLong() : 0;
   Page page(into);
 

@@ -1,7 +1,13 @@
 #include "desktop/web/web_page.h"
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <QPointer>
 #include <QResizeEvent>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -25,16 +31,28 @@ WebPage::WebPage(QWidget* parent) : QWidget(parent), program_(new QProcess) {
     if (error == QProcess::FailedToStart)
       printLine("Web pages cannot be shown: " + program_->errorString().toStdString());
   });
+  // It is asked to stop when the thread that starts it ends: this one, the app's main thread, which ends
+  // last.
+  program_->setChildProcessModifier([app = getpid()] {
+    if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != app) _exit(1);
+  });
   program_->start(resourceDir() + "/bin/rovido-web", {QString::number(winId())});
   send("size " + QByteArray::number(width()) + ' ' + QByteArray::number(height()));
 }
 
-// The program ends by itself once its input closes, and takes its window with it; it is not waited for. One
-// that has not ended in a few seconds is stopped.
+// The program ends by itself once its input closes, and takes its window with it; it is not waited for while
+// the app goes on. One that has not ended in a few seconds is stopped.
 WebPage::~WebPage() {
   program_->disconnect(this);
   if (program_->state() == QProcess::NotRunning) {
     delete program_;
+    return;
+  }
+  // As the app ends, no event comes to tell of its end: it is waited for here.
+  if (QThread::currentThread()->loopLevel() == 0) {
+    program_->closeWriteChannel();
+    program_->waitForFinished(5000);
+    delete program_;  // which stops it first, if it has not ended
     return;
   }
   QObject::connect(program_, &QProcess::finished, program_, &QObject::deleteLater);
