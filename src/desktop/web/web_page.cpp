@@ -31,10 +31,11 @@ WebPage::WebPage(QWidget* parent) : QWidget(parent), program_(new QProcess) {
     if (error == QProcess::FailedToStart)
       printLine("Web pages cannot be shown: " + program_->errorString().toStdString());
   });
-  // It is asked to stop when the thread that starts it ends: this one, the app's main thread, which ends
-  // last.
+  // It ends when the thread that starts it ends: this one, the app's main thread, which ends last. Without
+  // the app its page has nothing to keep, and its own road to an end can take the browser engine minutes on a
+  // busy machine, so it is killed; the engine's programs see it go and end too.
   program_->setChildProcessModifier([app = getpid()] {
-    if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != app) _exit(1);
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != app) _exit(1);
   });
   program_->start(resourceDir() + "/bin/rovido-web", {QString::number(winId())});
   send("size " + QByteArray::number(width()) + ' ' + QByteArray::number(height()));
