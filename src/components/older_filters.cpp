@@ -123,7 +123,7 @@ void OlderFilter::create(Group& parent, double topLine, OlderFilterParams params
   callBack_ = std::move(callBack);
   topLine_ = topLine;
 
-  Group& root = parent.add();
+  OlderFilterPanel& root = parent.add<OlderFilterPanel>();
   roots_.emplace_back(root);
   root.add<Rectangle>(Size{panelWidth(), panelHeight()}, black.withAlpha(0.7))
       .place(Anchor::topLeft, {})
@@ -227,29 +227,30 @@ void OlderFilter::addBottomPair(Group& root) {
       .place(Anchor::bottom, {panelWidth() / 2, close.top() - 20_h});
 }
 
-Group* OlderFilter::getRoot() const {
-  for (const Weak<Group>& root : roots_ | std::views::reverse) {
-    if (Group* alive = root.get()) return alive;
+Group* OlderFilter::getRoot() const { return newest(); }
+
+OlderFilterPanel* OlderFilter::newest() const {
+  for (const Weak<OlderFilterPanel>& root : roots_ | std::views::reverse) {
+    if (OlderFilterPanel* alive = root.get()) return alive;
   }
   return nullptr;
 }
 
 std::vector<Group*> OlderFilter::rootRegister() const {
   std::vector<Group*> live;
-  for (const Weak<Group>& root : roots_) {
+  for (const Weak<OlderFilterPanel>& root : roots_) {
     if (Group* alive = root.get()) live.push_back(alive);
   }
   return live;
 }
 
 void OlderFilter::destroy() {
-  std::erase_if(roots_, [](const Weak<Group>& root) { return !root.get(); });
+  std::erase_if(roots_, [](const Weak<OlderFilterPanel>& root) { return !root.get(); });
   if (roots_.empty()) return;
   roots_.back()->remove();
   roots_.pop_back();
   slide_.cancel();
   stateTransition_.reset();
-  backKeyAction_.release();
 }
 
 bool OlderFilter::isVisible() const {
@@ -263,16 +264,18 @@ void OlderFilter::show() {
   root->setVisible(true);
   // On the screen that holds the panel, whichever screen is on view when the slide ends.
   slideTo(topLine_, easing::outExpo, true, [this] {
-    Group* shown = getRoot();
+    OlderFilterPanel* shown = newest();
     if (auto* scene = shown ? shown->ancestor<SceneObject>() : nullptr)
-      backKeyAction_ = scene->addBackKeyAction([this] { hide(); });
+      shown->backKeyAction_ = scene->addBackKeyAction([this] { hide(); });
   });
 }
 
 void OlderFilter::hide() {
   slideTo(topLine_ - panelHeight(), easing::inOutExpo, false, [this] {
-    if (Group* root = getRoot()) root->setVisible(false);
-    backKeyAction_.release();
+    if (OlderFilterPanel* root = newest()) {
+      root->setVisible(false);
+      root->backKeyAction_.release();
+    }
   });
 }
 

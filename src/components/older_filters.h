@@ -63,6 +63,20 @@ class OlderFilterButton final : public Group {
   bool pressedOn_ = false;  // the press began on the on look
 };
 
+// One panel. While it shows, it holds the back-key action that hides it, so that the action goes with it.
+class OlderFilterPanel final : public Group {
+ public:
+  explicit OlderFilterPanel(Group& parent) : Group(parent) {}
+
+  bool state() const { return static_cast<bool>(backKeyAction_); }
+
+ private:
+  friend class OlderFilter;
+  void onRemoved() override { backKeyAction_.release(); }
+
+  BackKeyAction backKeyAction_;
+};
+
 class OlderFilter {
  public:
   // Hears the module's own table, the same one on every apply.
@@ -110,6 +124,7 @@ class OlderFilter {
   void chooseRegion(Group& root);
   std::string image(const std::string& name) const;
   void slideTo(double y, Easing easing, std::optional<bool> state, Action done);
+  OlderFilterPanel* newest() const;
 
   Services& app_;
   const OlderFilterRow& row_;
@@ -117,10 +132,9 @@ class OlderFilter {
   OlderFilterParams params_;
   OnApply callBack_;
   double topLine_ = 0;
-  std::vector<Weak<Group>> roots_;  // the newest last
+  std::vector<Weak<OlderFilterPanel>> roots_;  // the newest last
   std::optional<bool> stateTransition_;
   Task slide_;
-  BackKeyAction backKeyAction_;
 };
 
 }  // namespace rovido

@@ -2,6 +2,8 @@
 // stays on, the types that may all be off, the area button, the slides and the back key, and the option table
 // that outlives the panels.
 #include "components/older_filters.h"
+#include "harness/commands.h"
+#include "harness/invariants.h"
 #include "routes/search.h"
 #include "support/blank_screen.h"
 
@@ -147,6 +149,22 @@ TEST_P(EachKind, AnUnknownSortAndCitiesThatAreNoListCountAsNotGiven) {
   apply();
   EXPECT_EQ(applied(), "sort local / type " + kind.typeCodes + " / city ");
 }
+// The shown panel is what holds the back-key action: the two come and go together, and the monkey, which
+// counts both, finds nothing amiss while a panel is open.
+TEST_P(EachKind, TheShownPanelAndItsBackKeyActionAreOnePair) {
+  openHost(GetParam());
+  const SceneObject& host = *app.app().topScreen();
+  toggle();
+  ASSERT_TRUE(picture("category_sort.png"));
+  EXPECT_EQ(host.backActionCount(), 1U);
+  EXPECT_EQ(harness::openOverlays(app), 1U);
+  EXPECT_EQ(harness::brokenAtRest(app), "");
+  EXPECT_THAT(harness::runCommand(app, "monkey 5 0 hostile"), testing::HasSubstr("0 events"));
+  toggle();
+  EXPECT_EQ(host.backActionCount(), 0U);
+  EXPECT_EQ(harness::openOverlays(app), 0U);
+  EXPECT_EQ(harness::brokenAtRest(app), "");
+}
 INSTANTIATE_TEST_SUITE_P(OlderFilters, EachKind, testing::ValuesIn(kinds),
                          [](const testing::TestParamInfo<Kind>& info) {
                            return std::string(info.param.folder);
@@ -288,6 +306,17 @@ TEST_F(OlderFilterModule, ShowAndHideSlideAndInterruptEachOther) {
   EXPECT_FALSE(filter.isVisible());
   EXPECT_EQ(filter.getRoot()->stageBounds().bottom, 100);
   EXPECT_EQ(screen_->backActionCount(), 0U);
+}
+
+TEST_F(OlderFilterModule, APanelRemovedWhileShownTakesItsBackKeyActionWithIt) {
+  create();
+  filter.show();
+  app.rest();
+  ASSERT_EQ(screen_->backActionCount(), 1U);
+  filter.getRoot()->remove();
+  EXPECT_EQ(screen_->backActionCount(), 0U);
+  app.pressBack();
+  EXPECT_EQ(app.topScreen(), "scenes.sc_home");
 }
 
 TEST_F(OlderFilterModule, TheOptionsAreOneTableThatOutlivesThePanels) {

@@ -68,6 +68,26 @@ TEST(Monkey, NoticesEachBrokenInvariant) {
   EXPECT_THAT(brokenAtRest(app), HasSubstr("no screen"));
 }
 
+// Answers that come after a run go by whatever tampered with them before it, and never by the monkey.
+TEST(Monkey, LeavesNoHookBehindWhenItEnds) {
+  TestApp app;
+  app.launch();
+  int tampered = 0;
+  app.network().tamper = [&tampered](const harness::LoggedRequest&, RequestEvent&) {
+    ++tampered;
+    return 0ms;
+  };
+  for (const char* line : {"monkey 1 0", "monkey 1 1 hostile"}) {
+    SCOPED_TRACE(line);
+    harness::runCommand(app, line);
+    tampered = 0;
+    harness::runCommand(app, "open scenes.sc_accommodation {}");
+    app.rest();
+    EXPECT_EQ(app.topScreen(), "scenes.sc_accommodation");
+    EXPECT_GT(tampered, 0);
+  }
+}
+
 struct Stranger final : Owner {};
 
 TEST(Monkey, ReportsTheScreensThatTheAppOpensThatItNeverReached) {

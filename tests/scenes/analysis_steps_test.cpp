@@ -226,6 +226,50 @@ TEST_F(AnalysisSteps, TheNextButtonShowsOnlyWhileSomethingIsPicked) {
   EXPECT_EQ(stack().size(), openerDepth + 1);
 }
 
+// Next stops every photo of the stage at once, also those whose entrance ends after it.
+TEST_F(AnalysisSteps, AfterNextNoPhotoOfTheStageTakesATapWhereverItsEntranceStood) {
+  app.pressBack();
+  ASSERT_EQ(top(), "blank");
+  app.openScreen("scenes.sc_analysis_step_2",
+                 Json::object({{"result", Json::arrayOf(std::vector<int>(15, 1))}}));
+  app.rest();
+  pressName("Hypermarket");
+  app.tap(app.message("next_step"));
+  const std::vector<const char*>& stage = stageNames[1];
+  for (int frames = 0; !app.sees(app.message(stage[0])); ++frames) {
+    ASSERT_LT(frames, 100) << "stage 2 does not start";
+    app.frame();
+  }
+
+  // Half a second in, only the first two photos have come; Next goes while the other four still grow.
+  app.wait(500ms);
+  app.tap(app.message(stage[0]));
+  app.wait(100ms);
+  app.tap(app.message("next_step"));
+  // Every entrance has ended, and no photo has yet gone far: a tap on any of them does nothing.
+  app.wait(340ms);
+  for (const char* name : stage) {
+    SCOPED_TRACE(name);
+    const auto photo = app.find(app.message(name));
+    ASSERT_TRUE(photo);
+    ASSERT_LT(photo->bounds.center().x, screen().w);
+    app.tap(photo->bounds.center());
+  }
+  EXPECT_EQ(app.alert(), "");
+  app.rest();
+  EXPECT_TRUE(app.sees(app.message(stageNames[2][0])));
+  EXPECT_FALSE(nextButtonInView());
+  app.tap(Point{screen().centerX, screen().h - 80_h});
+  app.rest();
+  EXPECT_TRUE(app.sees(app.message(stageNames[2][0])));
+
+  pressName("Department_Store");
+  pressNext();
+  app.rest();
+  // Shopping in each stage and fifteen nature picks from the first step: the late taps counted nothing.
+  EXPECT_EQ(sentCounts(), "[15,0,0,0,3,0]");
+}
+
 TEST_F(AnalysisSteps, AScreenOverStep2LeavesItsStageAsItWas) {
   pickAll(Side::upper);
   pressName("Golf");

@@ -235,14 +235,29 @@ TEST_F(OrderSheetTest, PayOpensCheckoutOnlyWhileTheFreshRecordIsStillPayable) {
   EXPECT_FALSE(app.isLoading());
 }
 
-TEST_F(OrderSheetTest, CompleteClosesAKnownStateOnly) {
-  open(sale({{"sale_state", R"("9")"}}));
-  pressButton("complete");
-  EXPECT_TRUE(onSheet());
-  app.ui().currentScene->removeScene(*app.ui().currentScene->top());
-  open(sale({{"sale_state", R"("3")"}}));
-  pressButton("complete");
-  EXPECT_EQ(app.topScreen(), "blank");
+// The state is compared as the text of the lists: a code written otherwise is a state outside them.
+TEST_F(OrderSheetTest, CompleteClosesTheStatesOfTheListsOnly) {
+  struct Case {
+    const char* is_pre;
+    const char* state;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"Y", "1.5", true}, {"Y", "2", true},   {"Y", "3", true},    {"Y", "5", true},   {"Y", "6", true},
+      {"N", "0", true},   {"N", "1", true},   {"N", "3.5", true},  {"N", "5", true},   {"N", "6", true},
+      {"N", "7", true},   {"Y", "02", false}, {"Y", "2.0", false}, {"Y", " 2", false}, {"N", "3.50", false},
+      {"N", "00", false}, {"Y", "0", false},  {"N", "9", false},   {"Y", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.is_pre) + " \"" + c.state + "\"");
+    open(sale(
+        {{"is_pre", '"' + std::string(c.is_pre) + '"'}, {"sale_state", '"' + std::string(c.state) + '"'}}));
+    pressButton("complete");
+    EXPECT_EQ(onSheet(), !c.closes);
+    if (onSheet()) app.ui().currentScene->removeScene(*app.ui().currentScene->top());
+    app.rest();
+    ASSERT_EQ(app.topScreen(), "blank");
+  }
 }
 
 TEST_F(OrderSheetTest, TheRefundPolicyOpensAsATextPageAndAFailureOnlyTakesTheOverlayAway) {

@@ -368,8 +368,9 @@ TEST_F(ReviewWizardScreen, TheBarFollowsTheUploadAndASuccessOpensTheReviewInTheW
   app.wait(100ms);
   EXPECT_DOUBLE_EQ(*barWidth(), 480_h);
   EXPECT_TRUE(app.app().RVN.mypage_is_reload);
-  EXPECT_TRUE(app.isLoading());
+  // The review is asked for without the loading overlay.
   EXPECT_EQ(network.last("getReviewDetail")["review_id"], "r-9");
+  EXPECT_FALSE(app.isLoading());
 
   network.release("getReviewDetail");
   app.rest();
@@ -472,6 +473,33 @@ std::vector<std::string> urls(int count) {
   for (int i = 1; i <= count; ++i)
     list.push_back("http://sample.test/review-photos/" + std::to_string(i) + ".jpg");
   return list;
+}
+
+// With no overlay over it, the back key still leaves step 4; the review's answer then opens nothing.
+TEST_F(ReviewWizardScreen, TheNewReviewsAnswerAfterTheWizardHasGoneOpensNothing) {
+  for (const bool edits : {false, true}) {
+    SCOPED_TRACE(edits ? "editing" : "writing");
+    network.hold("getReviewDetail");
+    if (edits) {
+      openEditor(review(3, {}));
+      next();
+      next();
+      submit();
+    } else {
+      openWriter();
+      writeAndSend();
+    }
+    ASSERT_EQ(network.count("getReviewDetail"), 1);
+    EXPECT_FALSE(app.isLoading());
+    app.pressBack();
+    EXPECT_EQ(top(), "blank");
+    network.release("getReviewDetail");
+    app.rest();
+    EXPECT_EQ(top(), "blank");
+    EXPECT_EQ(app.alert(), "");
+    EXPECT_FALSE(app.isLoading());
+    network.clearLog();
+  }
 }
 
 TEST_F(ReviewWizardScreen, AnEditStartsFromTheReviewAndSendsOnlyItsNewPhotos) {

@@ -2,6 +2,7 @@
 
 #include "api/review.h"
 #include "components/filter_panel.h"
+#include "components/older_filters.h"
 #include "components/services.h"
 #include "harness/headless_phone.h"
 #include "managers/event_manager.h"
@@ -26,6 +27,7 @@ size_t sumOver(DisplayObject& object, const auto& count) {
 bool isOpenOverlay(DisplayObject& object) {
   if (!object.asGroup()) return false;
   if (const auto* panel = dynamic_cast<const FilterPanel*>(&object)) return panel->state();
+  if (const auto* panel = dynamic_cast<const OlderFilterPanel*>(&object)) return panel->state();
   const auto* overlay = dynamic_cast<const Overlay*>(&object);
   return overlay && overlay->isOpen();
 }

@@ -62,9 +62,18 @@ bool isOpenedApart(std::string_view path) {
 class Monkey {
  public:
   Monkey(Driver& driver, const MonkeyOptions& options)
-      : driver_(driver), options_(options), dice_(options.seed), networkDice_(~options.seed) {}
+      : driver_(driver),
+        options_(options),
+        dice_(options.seed),
+        networkDice_(~options.seed),
+        tamperBefore_(driver.network().tamper) {}
   Monkey(const Monkey&) = delete;
-  ~Monkey() { driver_.network().tamper = {}; }
+  // Answers still owed when the run ends come after it: nothing that it hooked in may call it then. The watch
+  // stands behind the monkey's tampering and puts it back as it goes, so it goes first.
+  ~Monkey() {
+    watch_.reset();
+    driver_.network().tamper = std::move(tamperBefore_);
+  }
 
   std::string run() {
     watchdog_.watch(place());
@@ -271,7 +280,8 @@ class Monkey {
   int launches_ = 0;
   int eventsAsMember_ = 0;
   Visits visits_;
-  std::optional<RoadWatch> watch_;  // from the first event
+  std::function<Millis(const LoggedRequest&, RequestEvent&)> tamperBefore_;  // put back at the end
+  std::optional<RoadWatch> watch_;                                           // from the first event
   std::deque<std::string> recent_;
   std::optional<std::pair<LiveCounts, size_t>> atRoots_;  // at the first visit
 };

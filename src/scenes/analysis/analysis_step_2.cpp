@@ -59,6 +59,7 @@ class AnalysisStep2::StagePhoto final : public Group {
   Text& name;
   Image& checked;
   bool picked = false;
+  bool leaving = false;  // Next was pressed: its entrance may still end, but it takes no more taps
   Task fade;
 };
 
@@ -118,13 +119,15 @@ void AnalysisStep2::startStage() {
     photo.setPosition(cellOf(k));
     photo.setScale(0.1).setAlpha(0);
     photos_.emplace_back(photo);
-    flights_.keep(photo.transitionTo(
-        {.alpha = 1,
-         .scale = 1,
-         .time = 450ms,
-         .delay = static_cast<int>(k) * 100ms,
-         .easing = easing::outBack,
-         .onComplete = [this, &photo] { setAction(photo, [this, &photo] { tapPhoto(photo); }); }}));
+    flights_.keep(photo.transitionTo({.alpha = 1,
+                                      .scale = 1,
+                                      .time = 450ms,
+                                      .delay = static_cast<int>(k) * 100ms,
+                                      .easing = easing::outBack,
+                                      .onComplete = [this, &photo] {
+                                        if (!photo.leaving)
+                                          setAction(photo, [this, &photo] { tapPhoto(photo); });
+                                      }}));
   }
 }
 
@@ -166,6 +169,7 @@ void AnalysisStep2::pressNext() {
   for (size_t k = 0; k < photos_.size(); ++k) {
     StagePhoto* photo = photos_[k].get();
     if (!photo) continue;
+    photo->leaving = true;
     photo->setTouchListener(nullptr);
     const bool last = k + 1 == photos_.size();
     flights_.keep(photo->transitionTo({.x = screen().w + photo->width(),

@@ -311,8 +311,9 @@ void OrderSheet::pay() {
                  }});
 }
 
+// Only a state of the lists, its code compared as text: "02" or "2.0" is none of them.
 void OrderSheet::complete() {
-  if (sale::isKnownState(info_) && !app.ui.pageMoveState()) stack().backScene();
+  if (sale::stateRow(info_) && !app.ui.pageMoveState()) stack().backScene();
 }
 
 // A refusal only takes the overlay away.

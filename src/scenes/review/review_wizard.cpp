@@ -316,9 +316,10 @@ template <class Route>
 void ReviewWizard<Route>::uploaded(const Id& review_id) {
   moveBar(trackLength());
   app_.RVN.mypage_is_reload = true;
-  // The review is saved: whatever the detail's answer, the wizard must not send it again.
+  // The review is saved: whatever the detail's answer, the wizard must not send it again. The request goes
+  // without the loading overlay, so the back key may take the wizard away before the answer, which is then
+  // dropped with it.
   app_.RVN.getReviewDetail(review_id, {.owner = *this,
-                                       .hold = app_.LoadingLayer.hold(),
                                        .onOk = [this](const ReviewInfo& info) { openDetail(info); },
                                        .onErr = [this](const Failure&) { close(); }});
 }
