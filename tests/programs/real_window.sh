@@ -9,19 +9,8 @@ trap 'kill "$app" 2>/dev/null || true; rm -rf "$data"' EXIT
 "$rovido" --data-dir "$data" --locale en --screen 320x568 &
 app=$!
 
-# Repeats a command until it succeeds, for two minutes at most.
-await() {
-  local deadline=$((SECONDS + 120))
-  while ((SECONDS < deadline)); do
-    if "$@"; then return; fi
-    sleep 0.2
-  done
-  echo "Gave up waiting for: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/window_steps.sh"
 
-has_token() { grep -qs '"access_token":"[^"]' "$data/documents/user_data.json"; }
-find_window() { window=$(xdotool search --onlyvisible --name '^Rovido$'); }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 allow_location() {
   for y in 340 360 380; do click 265 $y; done  # wherever the dialog's text has pushed its buttons

@@ -7,19 +7,8 @@ rovido=$1
 data=$(mktemp -d)
 trap 'kill -9 $app 2>/dev/null || true; rm -rf "$data"' EXIT
 
-# Repeats a command until it succeeds, for two minutes at most.
-await() {
-  local deadline=$((SECONDS + 120))
-  while ((SECONDS < deadline)); do
-    if "$@"; then return; fi
-    sleep 0.2
-  done
-  echo "Gave up waiting for: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/window_steps.sh"
 
-has_token() { grep -qs '"access_token":"[^"]' "$data/documents/user_data.json"; }
-find_window() { window=$(xdotool search --onlyvisible --name '^Rovido$'); }
 descendants() { local child; for child in $(pgrep -P "$1"); do echo "$child"; descendants "$child"; done; }
 # The program and the two of the engine that a page brings.
 page_programs() { programs=($(descendants "$app")); ((${#programs[@]} >= 3)); }
